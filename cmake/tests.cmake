@@ -1,0 +1,39 @@
+include(GoogleTest)
+
+# One test program per folder of tests/unit/, mirroring src/, so no binary grows huge.
+file(GLOB unit_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/unit/*)
+foreach(dir ${unit_dirs})
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  get_filename_component(suite ${dir} NAME)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT test_sources)
+    continue()
+  endif()
+  add_executable(unit_${suite} ${test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+  target_include_directories(unit_${suite} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(unit_${suite} PRIVATE ${FB_WARNINGS})
+  target_link_libraries(unit_${suite} PRIVATE fb_app fb_game fb_platform GTest::gtest GTest::gmock)
+  target_compile_definitions(unit_${suite} PRIVATE
+    FB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FB_BUILD_ASSETS="${FB_ASSET_BUILD_DIR}")
+  add_dependencies(unit_${suite} fb_assets)
+  gtest_discover_tests(unit_${suite} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 30)
+endforeach()
+
+# Every scenario script is one test of the real game in headless mode.
+file(GLOB scenario_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.scn)
+foreach(scn ${scenario_files})
+  get_filename_component(stem ${scn} NAME_WE)
+  add_test(NAME scenario.${stem}
+    COMMAND fruitblend --headless --script ${scn} --screenshots ${CMAKE_BINARY_DIR}/shots/${stem})
+endforeach()
+
+file(GLOB fixture_scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fixtures/scenarios/*.scn)
+foreach(scn ${fixture_scenarios})
+  get_filename_component(stem ${scn} NAME_WE)
+  add_test(NAME fixture.${stem}
+    COMMAND fruitblend --headless --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/assets --script ${scn})
+endforeach()
+
+add_test(NAME content.check COMMAND fruitblend --check-content)

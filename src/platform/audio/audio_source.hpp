@@ -1,0 +1,41 @@
+#pragma once
+// An audio source: plays one clip, once or looped. isPlaying is true from Play until the
+// clip ends (never, when looped) or Stop; the headless backend keeps the same timing
+// from the clip's length without a sound device.
+#include "platform/core/asset.hpp"
+#include "platform/core/component.hpp"
+
+namespace fb {
+
+template <class T>
+class TypeBuilder;
+
+class AudioSource : public Component {
+ public:
+  Clip clip;
+  bool loop = false;
+  float volume = 1.0f;
+  bool playOnAwake = false;
+
+  void Play();
+  void Stop();
+  bool isPlaying() const;
+
+  void Awake() override;
+  void OnDestroy() override;
+  static void Describe(TypeBuilder<AudioSource>& t);
+};
+
+/// What plays sounds: SDL_mixer on the desktop, a clock in headless runs.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void play(const AudioSource& source) = 0;
+  virtual void stop(const AudioSource& source) = 0;
+  virtual bool isPlaying(const AudioSource& source) const = 0;
+  /// Sets the backend used by every source (nullptr: the headless clock).
+  static void set(AudioBackend* backend);
+  static AudioBackend& get();
+};
+
+}  // namespace fb

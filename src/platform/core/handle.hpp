@@ -1,0 +1,61 @@
+#pragma once
+// Generation-checked handles: every Object and Component holds a slot in one table, and
+// a Ref remembers the slot and its generation. When the target is destroyed the slot's
+// generation moves on, so every Ref to it reads as null instead of dangling.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/missing.hpp"
+
+namespace fb {
+
+struct HandleId {
+  uint32_t index = 0;       // 0 is never a live slot
+  uint32_t generation = 0;
+  friend bool operator==(const HandleId&, const HandleId&) = default;
+};
+
+/// Base of everything a Ref can point at.
+class Tracked {
+ public:
+  Tracked();
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked&) = delete;
+  virtual ~Tracked();
+  HandleId handle() const { return handle_; }
+
+  /// The live object behind a handle, or nullptr.
+  static Tracked* resolve(HandleId id);
+
+ private:
+  HandleId handle_;
+};
+
+/// Weak handle to an Object or a Component of type T. Reads as null once its target is
+/// destroyed; dereferencing a null Ref throws Missing.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* target) : id_(target ? target->handle() : HandleId{}) {}  // NOLINT: implicit by design
+  Ref(T& target) : id_(target.handle()) {}                         // NOLINT
+
+  /// The target, or nullptr when it is gone or was never set.
+  T* get() const { return static_cast<T*>(Tracked::resolve(id_)); }
+  T& operator*() const { return require(); }
+  T* operator->() const { return &require(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& other) const { return id_ == other.id_; }
+
+  T& require() const {
+    T* p = get();
+    if (!p) throw Missing(id_.index == 0 ? "unset reference" : "destroyed reference");
+    return *p;
+  }
+  HandleId id() const { return id_; }
+
+ private:
+  HandleId id_;
+};
+
+}  // namespace fb

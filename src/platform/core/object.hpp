@@ -1,0 +1,140 @@
+#pragma once
+// Object: a named node of a scene with a transform, an active flag, ordered children and
+// components. A parent owns its children; a scene owns its root objects.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/handle.hpp"
+#include "platform/core/transform.hpp"
+
+namespace fb {
+
+class Component;
+class Scene;
+
+class Object final : public Tracked {
+ public:
+  explicit Object(std::string name = "Object");
+  ~Object() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+
+  // Activation. An object is active in the hierarchy when it and all its parents are.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  /// Changes the own flag; components that wake or sleep because of it get
+  /// Awake/OnEnable or OnDisable at once.
+  void setActive(bool active);
+
+  // Hierarchy. Child index = order in the scene file.
+  Object* parent() const { return parent_; }
+  std::span<const std::unique_ptr<Object>> children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  /// Child i; throws Missing when i is out of range.
+  Object& child(long long i) const;
+  /// Moves this object under newParent (nullptr: a root of its scene), at the end of the
+  /// child list. With keepWorldPose the world pose stays where it is, otherwise the local
+  /// transform stays and the world pose follows the new parent.
+  void setParent(Object* newParent, bool keepWorldPose = true);
+  /// Adds a child at the end of the list and returns it.
+  Object& addChild(std::unique_ptr<Object> child);
+  /// Depth-first search of the subtree below this object by exact name.
+  Object* findInChildren(std::string_view name);
+  /// Index of this object among its parent's children (or among its scene's roots).
+  size_t siblingIndex() const;
+
+  // Transform. Local values are relative to the parent; world values go through it.
+  const Transform& local() const { return local_; }
+  Vec3 localPosition() const { return local_.position; }
+  void setLocalPosition(Vec3 p) { local_.position = p; }
+  float localRotation() const { return local_.rotation; }
+  void setLocalRotation(float degrees) { local_.rotation = degrees; }
+  Vec3 localScale() const { return local_.scale; }
+  void setLocalScale(Vec3 s) { local_.scale = s; }
+  /// The world pose: position, rotation (degrees, not wrapped) and lossy scale.
+  Pose worldPose() const;
+  Vec3 position() const { return worldPose().position; }
+  void setPosition(Vec3 world);
+  float rotation() const { return worldPose().rotation; }
+  void setRotation(float worldDegrees);
+  Vec3 lossyScale() const { return worldPose().scale; }
+  /// Maps a point from this object's local space into world space, and back.
+  Vec3 toWorld(Vec3 local) const { return worldPose().apply(local); }
+  Vec3 toLocal(Vec3 world) const { return worldPose().unapply(world); }
+
+  // Components, in the order they were added.
+  std::span<const std::unique_ptr<Component>> components() const { return components_; }
+  template <class T>
+  T* get() const;
+  /// Like get, but throws Missing when there is none.
+  template <class T>
+  T& require() const;
+  template <class T, class... Args>
+  T& add(Args&&... args);
+  /// Adds an already built component (registry factories, clones). Wakes it when the
+  /// object is active in the hierarchy and the scene is live.
+  Component& addComponent(std::unique_ptr<Component> component);
+  /// Marks a component for removal; it is removed at the end of the frame. Until then it
+  /// gets no more handler calls and its routines are stopped.
+  void removeComponent(Component& component);
+  /// The component whose registered type name is typeName, or nullptr.
+  Component* findComponent(std::string_view typeName) const;
+
+  /// Scene this object belongs to (survivors belong to the survivor scene).
+  Scene* scene() const { return scene_; }
+  /// Path from the scene root, names joined by '/'.
+  std::string path() const;
+
+ private:
+  friend class Scene;
+  void attachTo(Scene* scene);
+  void wakeSubtree();
+  void sleepSubtree();
+  void sweepRemovedComponents();
+
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  Object* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  Transform local_;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace fb
+
+#include "platform/core/component.hpp"
+
+namespace fb {
+
+template <class T>
+T* Object::get() const {
+  for (const auto& c : components_) {
+    if (c->removed()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+T& Object::require() const {
+  if (T* t = get<T>()) return *t;
+  throw Missing("component " + std::string(componentTypeName<T>()) + " on " + name_);
+}
+
+template <class T, class... Args>
+T& Object::add(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *component;
+  addComponent(std::move(component));
+  return ref;
+}
+
+}  // namespace fb

@@ -1,0 +1,68 @@
+#pragma once
+// SceneManager: which scene is current, which objects survive, and pending loads.
+// Loads never replace the scene inside the call that asks for them:
+//   load / loadIndex   the scene is replaced at the start of the next frame.
+//   loadAsync          the file is read and checked on a worker thread while the current
+//                      scene keeps running (handlers, input, routines); it replaces the
+//                      current scene at the start of the second frame after the call.
+// A scene that fails to load is not entered: the error is logged and the current scene
+// goes on. A later request replaces an earlier pending one.
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/manifest.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_loader.hpp"
+
+namespace fb {
+
+class SceneManager {
+ public:
+  static SceneManager& get();
+
+  void setManifest(Manifest manifest) { manifest_ = std::move(manifest); }
+  const Manifest& manifest() const { return manifest_; }
+
+  /// Asks for an immediate load by name. False (and a log line) for a name the manifest
+  /// does not know.
+  bool load(std::string_view name);
+  /// Asks for an immediate load by index in the scene order. False when out of range.
+  bool loadIndex(int index);
+  /// Asks for an asynchronous load by name.
+  bool loadAsync(std::string_view name);
+
+  /// The current scene; throws Missing before the first scene was entered.
+  Scene& current() const;
+  Scene* currentOrNull() const { return current_.get(); }
+  /// Objects kept across loads.
+  Scene& survivors() { return survivors_; }
+
+  /// Applies a pending load whose time has come; engine only. Returns true when the
+  /// scene was replaced.
+  bool applyPending();
+  /// Loads, builds and enters a scene at once (start-up, tests). False on failure.
+  bool enterNow(std::string_view name);
+  /// Drops the current scene and survivors; engine only.
+  void reset();
+  bool hasPending() const { return pending_.has_value(); }
+
+ private:
+  struct Pending {
+    std::string name;
+    bool async = false;
+    uint64_t readyFrame = 0;
+    std::future<LoadResult> result;
+  };
+  bool request(std::string_view name, bool async);
+  bool enter(LoadResult result);
+
+  Manifest manifest_;
+  std::unique_ptr<Scene> current_;
+  Scene survivors_{"survivors", -1};
+  std::optional<Pending> pending_;
+};
+
+}  // namespace fb

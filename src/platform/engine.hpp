@@ -1,0 +1,67 @@
+#pragma once
+// Engine: runs one frame of the game in a fixed order. This order is the contract every
+// component relies on; it is written here and nowhere else.
+//
+//   1. Scene change   a load asked for earlier replaces the scene now; survivors move over;
+//                     the new scene's components wake (Awake, OnEnable) while it is built.
+//   2. Start          components that woke and have not started, in hierarchy order.
+//   3. Input          pointer press / drag / release on the topmost collider under the
+//                     primary pointer (sorting order, then hierarchy order); buttons fire
+//                     on release over the object they were pressed on; keys are sampled.
+//   4. Physics        bodies follow their objects' world transforms; begin-contacts are
+//                     dispatched as trigger or collision events in a stable order.
+//   5. Update         every enabled component of an active object.
+//   6. Routines       step routines whose waits are over resume, then due invokes.
+//   7. Tweens         property tweens, then argument-table tweens, advance; completions run
+//                     in the frame in which their tween ends.
+//   8. Destroy        objects and components removed this frame are freed.
+//   9. Present        render and audio (backends; headless runs skip drawing).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace fb {
+
+enum class Phase : uint8_t { SceneChange, Start, Input, Physics, Update, Routines, Tweens, Destroy, Present };
+inline constexpr int kPhaseCount = 9;
+
+/// A subsystem that does its work in one phase of the frame (physics, tweens, drawing).
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void run(float deltaSeconds) = 0;
+  /// Called when the scene is replaced, after the old scene's objects are gone.
+  virtual void onSceneChanged() {}
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The running engine, or nullptr.
+  static Engine* current();
+
+  /// Runs one frame, deltaSeconds after the previous one (headless: 1/60).
+  void frame(float deltaSeconds);
+  /// Adds a subsystem to a phase; systems of one phase run in the order added.
+  void addSystem(Phase phase, FrameSystem& system);
+  void removeSystem(FrameSystem& system);
+  /// Observer called after each phase (tests of the frame order).
+  void setPhaseObserver(std::function<void(Phase)> observer) { observer_ = std::move(observer); }
+
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+
+ private:
+  void runPhase(Phase phase, float dt);
+  void updateComponents();
+  std::vector<FrameSystem*> systems_[kPhaseCount];
+  std::function<void(Phase)> observer_;
+  bool quit_ = false;
+};
+
+}  // namespace fb

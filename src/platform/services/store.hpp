@@ -1,0 +1,38 @@
+#pragma once
+// Persistent integer store. An absent key reads 0. Every write is durable before set()
+// returns: the whole store is written to a temporary file, synced, renamed over the old
+// file, and the folder is synced. A corrupt or unreadable file is kept aside with a
+// ".corrupt" suffix, reported in one log line, and the store starts empty.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace fb {
+
+class Store {
+ public:
+  /// The store the game uses.
+  static Store& get();
+
+  /// Opens the store file in folder (created if needed). An empty folder gives a store
+  /// that lives in memory only.
+  void open(const std::filesystem::path& folder);
+  int32_t getInt(std::string_view key) const;
+  /// Writes and makes the value durable. Returns false (and logs) when the disk refused;
+  /// the value is kept in memory either way.
+  bool setInt(std::string_view key, int32_t value);
+  bool has(std::string_view key) const;
+  const std::filesystem::path& file() const { return file_; }
+  void clearMemory();
+
+ private:
+  bool save() const;
+  void loadFile();
+
+  std::filesystem::path file_;
+  std::map<std::string, int32_t, std::less<>> values_;
+};
+
+}  // namespace fb

@@ -9,12 +9,13 @@ foreach(entry scenes art game.json)
   endif()
 endforeach()
 
+set(FB_SOUND_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/gen_sounds.py CACHE FILEPATH "The sound generator")
 set(FB_SOUND_STAMP ${FB_ASSET_BUILD_DIR}/sounds/.stamp)
 add_custom_command(
   OUTPUT ${FB_SOUND_STAMP}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/gen_sounds.py ${FB_ASSET_BUILD_DIR}/sounds
+  COMMAND ${Python3_EXECUTABLE} ${FB_SOUND_SCRIPT} ${FB_ASSET_BUILD_DIR}/sounds
   COMMAND ${CMAKE_COMMAND} -E touch ${FB_SOUND_STAMP}
-  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/gen_sounds.py
+  DEPENDS ${FB_SOUND_SCRIPT}
   COMMENT "Generating sounds")
 
 set(FB_FONT_SRC /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)

@@ -53,15 +53,11 @@ class Engine {
   /// Observer called after each phase (tests of the frame order).
   void setPhaseObserver(std::function<void(Phase)> observer) { observer_ = std::move(observer); }
 
-  bool quitRequested() const { return quit_; }
-  void requestQuit() { quit_ = true; }
-
  private:
   void runPhase(Phase phase, float dt);
   void updateComponents();
   std::vector<FrameSystem*> systems_[kPhaseCount];
   std::function<void(Phase)> observer_;
-  bool quit_ = false;
 };
 
 }  // namespace fb

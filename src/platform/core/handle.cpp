@@ -17,9 +17,10 @@ struct Table {
   std::vector<uint32_t> freeList;
 };
 
+// Never destroyed: objects held by other statics may still be freed during exit.
 Table& table() {
-  static Table t;
-  return t;
+  static Table* t = new Table;
+  return *t;
 }
 
 }  // namespace

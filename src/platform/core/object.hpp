@@ -90,6 +90,8 @@ class Object final : public Tracked {
   Scene* scene() const { return scene_; }
   /// Path from the scene root, names joined by '/'.
   std::string path() const;
+  /// Whether this root object was marked to survive scene loads.
+  bool keptAcrossLoads() const { return keepAcrossLoads_; }
 
  private:
   friend class Scene;
@@ -97,10 +99,12 @@ class Object final : public Tracked {
   void wakeSubtree();
   void sleepSubtree();
   void sweepRemovedComponents();
+  void updateSubtree();
 
   std::string name_;
   std::string tag_;
   bool active_ = true;
+  bool keepAcrossLoads_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform local_;

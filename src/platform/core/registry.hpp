@@ -6,7 +6,7 @@
 //   void making::Describe(TypeBuilder<making>& t) {
 //     t.field("jug", &making::jug).op("nxt", &making::nxt);
 //   }
-//   FB_REGISTER_COMPONENT(making)
+//   FB_REGISTER_COMPONENT(making)   // inside namespace fb, in the component's .cpp
 #include <functional>
 #include <memory>
 #include <string>

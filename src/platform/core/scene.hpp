@@ -67,6 +67,12 @@ class Scene {
   /// Applies requested destroys and component removals; engine only.
   void sweep();
   bool live() const { return live_; }
+  /// Queues a woken component for the next start phase; engine only.
+  void queueStart(Component& component);
+  /// Queues a removed component to be freed in the destroy phase; engine only.
+  void queueRemoval(Component& component);
+  /// Runs Update of every live component; engine only.
+  void updateAll();
 
  private:
   template <class Fn>
@@ -79,6 +85,9 @@ class Scene {
   const Scene* fallback_ = nullptr;
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<HandleId> pendingDestroy_;
+  std::vector<HandleId> pendingStart_;
+  std::vector<HandleId> startBatch_;
+  std::vector<HandleId> pendingRemoval_;
 };
 
 template <class Fn>

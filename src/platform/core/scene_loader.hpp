@@ -16,10 +16,12 @@ namespace fb {
 struct ObjectDesc {
   std::string name;
   std::string path;  // from the scene root
+  std::string file;  // the scene file (or included file) it was written in
   nlohmann::json json;
   struct ComponentDesc {
     std::string type;
     nlohmann::json fields;
+    std::string key;  // how errors name it: the object key ("sprite") or the type
   };
   std::vector<ComponentDesc> components;
   std::vector<ObjectDesc> children;

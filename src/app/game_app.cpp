@@ -1,0 +1,140 @@
+#include "app/game_app.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/assets.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/scenario_runner.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/screenshot.hpp"
+#include "platform/sdl/desktop.hpp"
+#include "platform/sdl/sdl_link_opener.hpp"
+#include "platform/services/adverts.hpp"
+#include "platform/services/application.hpp"
+#include "platform/services/store.hpp"
+
+namespace fb {
+namespace {
+
+bool setUpContent(const Options& options) {
+  std::vector<std::filesystem::path> roots;
+  if (!options.assets.empty()) roots.emplace_back(options.assets);
+  if (auto own = Assets::besideExecutable()) roots.push_back(*own);
+  Assets::get().setRoots(roots);
+  auto manifestPath = Assets::get().file("game.json");
+  if (!manifestPath) {
+    Log::line("no assets/game.json found next to the program");
+    return false;
+  }
+  std::string error;
+  auto manifest = loadManifest(manifestPath->string(), error);
+  if (!manifest) {
+    Log::line(error);
+    return false;
+  }
+  Application::setIdentifier(manifest->appId);
+  SceneManager::get().setManifest(std::move(*manifest));
+  return true;
+}
+
+std::string prefsFolder(const Options& options) {
+  if (!options.prefs.empty()) return options.prefs;
+  if (options.headless) return {};  // a fresh store in memory
+  char* path = SDL_GetPrefPath("fruitblend", "fruitblend");
+  std::string folder = path ? path : "";
+  SDL_free(path);
+  return folder;
+}
+
+std::string firstScene(const Options& options) {
+  return options.scene.empty() ? SceneManager::get().manifest().sceneOrder.front() : options.scene;
+}
+
+int runScript(Engine& engine, const Options& options, HeadlessServices services) {
+  std::ifstream in(options.script);
+  if (!in) {
+    std::fprintf(stderr, "%s: cannot be read\n", options.script.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<ScriptLine> lines;
+  std::string error;
+  if (!parseScript(text.str(), lines, error)) {
+    std::fprintf(stderr, "%s: %s\n", options.script.c_str(), error.c_str());
+    return 2;
+  }
+  ScenarioRunner runner(engine, std::move(services));
+  return runner.run(lines, options.script);
+}
+
+int runHeadless(const Options& options) {
+  Camera::setWindowSize(540, 960);
+  static RecordingAdverts adverts;
+  static RecordingLinkOpener links;
+  Adverts::set(&adverts);
+  LinkOpener::set(&links);
+  Engine engine;
+  if (!SceneManager::get().enterNow(firstScene(options))) return 1;
+  HeadlessServices services{&adverts, &links, options.screenshots};
+  if (!options.script.empty()) return runScript(engine, options, services);
+  ScenarioRunner runner(engine, services);
+  runner.frames(options.frames < 0 ? 1 : options.frames);
+  if (!options.screenshots.empty()) {
+    std::filesystem::create_directories(options.screenshots);
+    std::string error;
+    if (!saveScreenshot((std::filesystem::path(options.screenshots) / "last.png").string(), error)) {
+      Log::line("screenshot: " + error);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int runWindowed(const Options& options) {
+  static RecordingAdverts adverts(/*logRequests=*/true);
+  static SdlLinkOpener links;
+  Adverts::set(&adverts);
+  LinkOpener::set(&links);
+  Engine engine;
+  if (!SceneManager::get().enterNow(firstScene(options))) return 1;
+  DesktopOptions desktop;
+  desktop.screenshotDir = options.screenshots;
+  desktop.maxFrames = options.frames < 0 ? 0 : options.frames;
+  return runDesktop(desktop);
+}
+
+}  // namespace
+
+int checkContent() {
+  const Manifest& m = SceneManager::get().manifest();
+  std::vector<std::string> scenes = m.sceneOrder;
+  scenes.insert(scenes.end(), m.extraScenes.begin(), m.extraScenes.end());
+  int errors = 0;
+  for (const auto& name : scenes) {
+    LoadResult r = readScene(name, m.indexOf(name));
+    for (const auto& e : r.errors) std::printf("%s\n", e.c_str());
+    errors += static_cast<int>(r.errors.size());
+  }
+  std::printf("content: %zu scenes checked, %d errors\n", scenes.size(), errors);
+  return errors;
+}
+
+int runGame(const Options& options) {
+  if (!setUpContent(options)) return 1;
+  if (options.checkContent) return checkContent() == 0 ? 0 : 1;
+  Random::seed(options.seed);
+  Store::get().open(prefsFolder(options));
+  const int code = options.headless ? runHeadless(options) : runWindowed(options);
+  SceneManager::get().reset();
+  return code;
+}
+
+}  // namespace fb

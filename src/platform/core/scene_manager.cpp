@@ -1,0 +1,105 @@
+#include "platform/core/scene_manager.hpp"
+
+#include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
+
+namespace fb {
+
+SceneManager& SceneManager::get() {
+  static SceneManager* m = new SceneManager;  // never destroyed, see Scheduler::get
+  return *m;
+}
+
+Scene& SceneManager::current() const {
+  if (!current_) throw Missing("current scene");
+  return *current_;
+}
+
+bool SceneManager::request(std::string_view name, bool async) {
+  const std::string scene(name);
+  if (!manifest_.knows(scene)) {
+    Log::line("scene \"" + scene + "\" is not in the game's scene list; load ignored");
+    return false;
+  }
+  Pending p;
+  p.name = scene;
+  p.async = async;
+  const int index = manifest_.indexOf(scene);
+  if (async) {
+    // Read and checked off the main thread; it replaces the scene two frames on, so the
+    // leaving scene runs at least one whole frame more than with an immediate load.
+    p.readyFrame = Time::frame() + 2;
+    p.result = std::async(std::launch::async, [scene, index] { return readScene(scene, index); });
+  } else {
+    p.readyFrame = Time::frame() + 1;
+  }
+  pending_ = std::move(p);
+  return true;
+}
+
+bool SceneManager::load(std::string_view name) { return request(name, false); }
+bool SceneManager::loadAsync(std::string_view name) { return request(name, true); }
+
+bool SceneManager::loadIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(manifest_.sceneOrder.size())) {
+    Log::line("no scene at index " + std::to_string(index) + " of the scene order; load ignored");
+    return false;
+  }
+  return request(manifest_.sceneOrder[static_cast<size_t>(index)], false);
+}
+
+bool SceneManager::applyPending() {
+  if (!pending_ || Time::frame() < pending_->readyFrame) return false;
+  Pending p = std::move(*pending_);
+  pending_.reset();
+  LoadResult result = p.async ? p.result.get() : readScene(p.name, manifest_.indexOf(p.name));
+  return enter(std::move(result));
+}
+
+bool SceneManager::enterNow(std::string_view name) {
+  const std::string scene(name);
+  if (!manifest_.knows(scene)) {
+    Log::line("scene \"" + scene + "\" is not in the game's scene list");
+    return false;
+  }
+  pending_.reset();
+  return enter(readScene(scene, manifest_.indexOf(scene)));
+}
+
+bool SceneManager::enter(LoadResult result) {
+  if (!result.ok()) {
+    for (const auto& e : result.errors) Log::line(e);
+    Log::line("scene \"" + result.sceneName + "\" not entered: " + std::to_string(result.errors.size()) +
+              (result.errors.size() == 1 ? " error" : " errors"));
+    return false;
+  }
+  // Survivors move out before the old scene goes, so they never see its destruction.
+  if (current_) {
+    while (true) {
+      Object* keep = nullptr;
+      for (const auto& r : current_->roots()) {
+        if (r->keptAcrossLoads()) {
+          keep = r.get();
+          break;
+        }
+      }
+      if (!keep) break;
+      survivors_.addRoot(current_->detach(*keep));
+    }
+    current_.reset();
+  }
+  current_ = buildScene(result);
+  current_->setFallback(&survivors_);
+  survivors_.wakeAll();
+  current_->wakeAll();
+  // Survivors marked while the new scene woke move over in the next load.
+  return true;
+}
+
+void SceneManager::reset() {
+  pending_.reset();
+  current_.reset();
+  while (!survivors_.roots().empty()) survivors_.detach(*survivors_.roots().front());
+}
+
+}  // namespace fb

@@ -1,0 +1,84 @@
+#include "platform/engine.hpp"
+
+#include <algorithm>
+
+#include "platform/argtween/arg_tween_system.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/core/time.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/pointer_dispatch.hpp"
+#include "platform/physics/physics2d.hpp"
+#include "platform/routine/scheduler.hpp"
+#include "platform/tween/tween_system.hpp"
+
+namespace fb {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() {
+  gCurrent = this;
+  addSystem(Phase::Input, PointerDispatch::get());
+  addSystem(Phase::Physics, Physics2D::get());
+  addSystem(Phase::Tweens, TweenSystem::get());
+  addSystem(Phase::Tweens, ArgTweenSystem::get());
+}
+
+Engine::~Engine() {
+  if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+void Engine::addSystem(Phase phase, FrameSystem& system) {
+  systems_[static_cast<int>(phase)].push_back(&system);
+}
+
+void Engine::removeSystem(FrameSystem& system) {
+  for (auto& list : systems_) std::erase(list, &system);
+}
+
+void Engine::frame(float deltaSeconds) {
+  Time::advance(deltaSeconds);
+  for (int p = 0; p < kPhaseCount; ++p) runPhase(static_cast<Phase>(p), deltaSeconds);
+  Input::endFrame();
+}
+
+void Engine::runPhase(Phase phase, float dt) {
+  SceneManager& scenes = SceneManager::get();
+  Scene* scene = scenes.currentOrNull();
+  switch (phase) {
+    case Phase::SceneChange:
+      if (scenes.applyPending()) {
+        Input::setPressedObject(nullptr);
+        for (auto& list : systems_) {
+          for (FrameSystem* s : list) s->onSceneChanged();
+        }
+      }
+      break;
+    case Phase::Start:
+      if (scene) scene->runPendingStarts();
+      scenes.survivors().runPendingStarts();
+      break;
+    case Phase::Update:
+      if (scene) scene->updateAll();
+      scenes.survivors().updateAll();
+      break;
+    case Phase::Routines:
+      Scheduler::get().resumeDue();
+      break;
+    case Phase::Destroy:
+      if (scene) scene->sweep();
+      scenes.survivors().sweep();
+      break;
+    case Phase::Input:
+    case Phase::Physics:
+    case Phase::Tweens:
+    case Phase::Present:
+      break;
+  }
+  for (FrameSystem* s : systems_[static_cast<int>(phase)]) s->run(dt);
+  if (observer_) observer_(phase);
+}
+
+}  // namespace fb

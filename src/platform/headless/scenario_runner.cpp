@@ -1,0 +1,157 @@
+#include "platform/headless/scenario_runner.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/core/random.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/engine.hpp"
+#include "platform/headless/bindings.hpp"
+#include "platform/headless/record_access.hpp"
+#include "platform/headless/target.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/screenshot.hpp"
+
+namespace fb {
+
+float parseNumber(const std::string& word);
+
+ScenarioRunner::ScenarioRunner(Engine& engine, HeadlessServices services)
+    : engine_(engine), services_(std::move(services)) {}
+
+int ScenarioRunner::framesFor(float seconds) {
+  return std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+void ScenarioRunner::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    Input::setPointer(pointer_, pointerDown_);
+    engine_.frame(kFrameSeconds);
+  }
+}
+
+int ScenarioRunner::run(const std::vector<ScriptLine>& lines, const std::string& scriptName) {
+  int failures = 0;
+  for (const auto& line : lines) {
+    try {
+      execute(line);
+    } catch (const ScriptError& e) {
+      std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), line.number, line.text.c_str(), e.what());
+      ++failures;
+      if (line.words[0] != "expect") break;  // later steps would run on a wrong state
+    }
+  }
+  const int passed = static_cast<int>(lines.size()) - failures;
+  std::fprintf(stderr, "%s: %s (%d commands)\n", scriptName.c_str(), failures ? "FAILED" : "passed", passed);
+  return failures ? 1 : 0;
+}
+
+Vec3 ScenarioRunner::pointerTarget(const std::vector<std::string>& w, size_t at, size_t& used) const {
+  if (at >= w.size()) throw ScriptError("needs a target");
+  if (at + 1 < w.size()) {
+    char* end1 = nullptr;
+    char* end2 = nullptr;
+    const float x = std::strtof(w[at].c_str(), &end1);
+    const float y = std::strtof(w[at + 1].c_str(), &end2);
+    if (*end1 == '\0' && *end2 == '\0' && !w[at].empty() && !w[at + 1].empty()) {
+      used = 2;
+      return {x, y, 0};
+    }
+  }
+  used = 1;
+  Object& o = requireTarget(w[at]);
+  if (const auto* collider = o.get<Collider2D>()) return collider->worldCenter();
+  return o.position();
+}
+
+void ScenarioRunner::pointerAt(Vec3 world, bool down) {
+  pointer_ = Camera::worldToScreen(world);
+  pointerDown_ = down;
+  frames(1);
+}
+
+void ScenarioRunner::shot(const std::string& file) {
+  if (!file.ends_with(".png") || file.find("..") != std::string::npos) {
+    throw ScriptError("shot needs a file name ending in .png");
+  }
+  std::filesystem::path path = file;
+  if (!services_.screenshotDir.empty()) {
+    path = std::filesystem::path(services_.screenshotDir) / path.filename();
+  }
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  std::string error;
+  if (!saveScreenshot(path.string(), error)) throw ScriptError("screenshot failed: " + error);
+}
+
+void ScenarioRunner::execute(const ScriptLine& line) {
+  const auto& w = line.words;
+  const std::string& cmd = w[0];
+  auto need = [&](size_t n) {
+    if (w.size() < n) throw ScriptError("needs " + std::to_string(n - 1) + " argument(s)");
+  };
+  size_t used = 0;
+  if (cmd == "wait") {
+    need(2);
+    frames(framesFor(parseNumber(w[1])));
+  } else if (cmd == "frames") {
+    need(2);
+    frames(static_cast<int>(parseNumber(w[1])));
+  } else if (cmd == "set" && w.size() >= 4 && w[1] == "record") {
+    RecordAccess* rec = RecordAccess::installed();
+    if (!rec || !rec->write(w[2], w[3])) throw ScriptError("cannot set record field " + w[2] + " to " + w[3]);
+  } else if (cmd == "load") {
+    need(2);
+    if (!SceneManager::get().load(w[1])) throw ScriptError("unknown scene " + w[1]);
+    frames(1);
+  } else if (cmd == "random") {
+    need(2);
+    const float u = parseNumber(w[1]);
+    if (u < 0 || u >= 1) throw ScriptError("a draw must be in [0, 1)");
+    Random::force(u);
+  } else if (cmd == "tap") {
+    Vec3 at = pointerTarget(w, 1, used);
+    pointerAt(at, true);
+    pointerAt(at, false);
+  } else if (cmd == "tap-binding") {
+    tapBinding(w);
+  } else if (cmd == "hold") {
+    Vec3 at = pointerTarget(w, 1, used);
+    need(2 + used);
+    pointerAt(at, true);
+    frames(framesFor(parseNumber(w[1 + used])) - 1);
+    pointerAt(at, false);
+  } else if (cmd == "press" || cmd == "drag") {
+    pointerAt(pointerTarget(w, 1, used), true);
+  } else if (cmd == "release") {
+    pointerDown_ = false;
+    frames(1);
+  } else if (cmd == "key") {
+    need(3);
+    if (w[1] != "escape") throw ScriptError("only the escape key is known");
+    Input::setBackKey(true);
+    frames(framesFor(parseNumber(w[2])));
+    Input::setBackKey(false);
+  } else if (cmd == "expect") {
+    expect(w);
+  } else if (cmd == "shot") {
+    need(2);
+    shot(w[1]);
+  } else {
+    throw ScriptError("unknown command");
+  }
+}
+
+void ScenarioRunner::tapBinding(const std::vector<std::string>& w) {
+  if (w.size() < 2) throw ScriptError("needs an operation");
+  Object* button = findBoundButton(w[1], w.size() > 2 ? &w[2] : nullptr);
+  if (!button) throw ScriptError("no active, interactable button bound to " + w[1]);
+  const Vec3 at = button->get<Collider2D>() ? button->get<Collider2D>()->worldCenter() : button->position();
+  pointerAt(at, true);
+  pointerAt(at, false);
+}
+
+}  // namespace fb

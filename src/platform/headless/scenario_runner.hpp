@@ -1,0 +1,49 @@
+#pragma once
+// Runs a scenario script against the real game in headless mode, one fixed frame of
+// 1/60 s at a time. See design.md §8 for the commands; their grammar is a contract.
+#include <string>
+#include <vector>
+
+#include "platform/core/math.hpp"
+#include "platform/headless/script.hpp"
+
+namespace fb {
+
+class Engine;
+class RecordingAdverts;
+class RecordingLinkOpener;
+
+struct HeadlessServices {
+  RecordingAdverts* adverts = nullptr;
+  RecordingLinkOpener* links = nullptr;
+  std::string screenshotDir;
+};
+
+class ScenarioRunner {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  ScenarioRunner(Engine& engine, HeadlessServices services);
+  /// Runs every line; returns 0 when all pass, 1 on a failed expectation or command.
+  /// Failures print "<script>:<line>: <command>: <what>" to stderr.
+  int run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
+  /// Runs n frames with the current input.
+  void frames(int n);
+  /// Frames that cover a span of game time, at least one.
+  static int framesFor(float seconds);
+
+ private:
+  void execute(const ScriptLine& line);
+  void expect(const std::vector<std::string>& w);
+  void pointerAt(Vec3 world, bool down);
+  Vec3 pointerTarget(const std::vector<std::string>& w, size_t at, size_t& used) const;
+  void tapBinding(const std::vector<std::string>& w);
+  void shot(const std::string& file);
+
+  Engine& engine_;
+  HeadlessServices services_;
+  Vec2 pointer_{0, 0};
+  bool pointerDown_ = false;
+};
+
+}  // namespace fb

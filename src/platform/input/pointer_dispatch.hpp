@@ -1,0 +1,30 @@
+#pragma once
+// The input phase: finds the topmost hit-testable object under the primary pointer and
+// delivers press, drag and release to it. Topmost means the highest sorting order (of
+// the object's sprite, 0 without one), then the latest in hierarchy order, as drawn.
+// Press goes to the object under the pointer when it goes down; drag goes to that same
+// object in every later frame while the pointer stays down; release goes to it when the
+// pointer comes up, wherever the pointer is then. A button fires on release when the
+// pointer is still over the object it was pressed on.
+#include "platform/core/math.hpp"
+#include "platform/engine.hpp"
+
+namespace fb {
+
+class Object;
+class Scene;
+
+class PointerDispatch : public FrameSystem {
+ public:
+  static PointerDispatch& get();
+  void run(float deltaSeconds) override;
+
+  /// The topmost hit-testable object at a world point in the current scene and the
+  /// survivors, or nullptr.
+  static Object* hitTest(Vec3 world);
+  /// Whether an object takes part in hit tests, and whether the point is on it.
+  static bool hitTestable(const Object& o);
+  static bool hits(const Object& o, Vec3 world);
+};
+
+}  // namespace fb

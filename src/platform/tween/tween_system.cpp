@@ -1,12 +1,257 @@
 #include "platform/tween/tween_system.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/tween/tween_apply.hpp"
+
 namespace fb {
+namespace {
+
+constexpr size_t kInitialSlots = 256;
+
+bool isShake(TweenKind k) { return k == TweenKind::ShakePosition || k == TweenKind::ShakeScale; }
+
+}  // namespace
+
+TweenSystem::TweenSystem() { reserve(kInitialSlots); }
 
 TweenSystem& TweenSystem::get() {
   static TweenSystem s;
   return s;
 }
 
-void TweenSystem::run(float) {}
+void TweenSystem::reserve(size_t n) {
+  records_.reserve(n);
+  extras_.reserve(n);
+  slots_.reserve(n);
+}
+
+Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3 target, float seconds) {
+  const uint32_t index = slots_.take(static_cast<uint32_t>(records_.size()));
+  if (index == records_.size()) {
+    records_.emplace_back();
+    extras_.emplace_back();
+  }
+  if (!(seconds >= 0.0f)) {
+    Log::line("tween " + std::string(kindName(kind)) + ": duration " + std::to_string(seconds) + " s taken as 0");
+    seconds = 0.0f;
+  }
+  TweenRecord& r = records_[index];
+  const uint32_t generation = r.generation;
+  r = TweenRecord{};
+  r.generation = generation;
+  r.object = object.handle();
+  r.subject = subject.handle();
+  r.kind = kind;
+  r.duration = seconds;
+  // Created outside the tween phase: it begins in this frame's tween phase with no time
+  // passed yet. Created inside it: it joins after the pass and first advances next frame.
+  r.flags = kTweenAlive | (slots_.inPass() ? 0 : kTweenFresh);
+
+  TweenExtra& x = extras_[index];
+  x.target = target;
+  x.delay = 0;
+  x.rotateMode = RotateMode::Shortest;
+  x.jumpPower = 0;
+  x.jumps = 1;
+  x.shake = ShakeParams{};
+  x.id.clear();
+  x.onComplete = nullptr;
+  x.owner = {};
+  x.operation.clear();
+
+  slots_.enlist(index);
+  return Tween(index, generation);
+}
+
+TweenRecord* TweenSystem::live(const Tween& t) {
+  if (t.index_ >= records_.size()) return nullptr;
+  TweenRecord& r = records_[t.index_];
+  return r.generation == t.generation_ && isLive(t.index_) ? &r : nullptr;
+}
+
+bool TweenSystem::isLive(uint32_t index) const {
+  const uint8_t f = records_[index].flags;
+  return (f & kTweenAlive) != 0 && (f & kTweenDying) == 0;
+}
+
+void TweenSystem::run(float deltaSeconds) {
+  slots_.beginPass();
+  // Indexing, not iterators: completions may create tweens (they join after the pass).
+  const std::vector<uint32_t>& listed = slots_.listed();
+  for (size_t k = 0; k < listed.size(); ++k) step(listed[k], deltaSeconds);
+  sweep();
+}
+
+void TweenSystem::step(uint32_t index, float dt) {
+  TweenRecord& r = records_[index];
+  if (!isLive(index)) return;
+  Tracked* subject = Tracked::resolve(r.subject);
+  if (subject == nullptr) {
+    end(r);
+    return;
+  }
+  if (r.flags & kTweenPaused) return;
+  if (r.flags & kTweenFresh) {
+    r.flags &= static_cast<uint8_t>(~kTweenFresh);
+  } else {
+    r.clock += dt;
+  }
+  if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
+  if ((r.flags & kTweenBegun) == 0) begin(index, *subject);
+  const LoopPhase phase = loopPhase(r.clock, r.duration, r.loops, r.loopType);
+  writeProperty(r.kind, *subject, valueAt(r, extras_[index], phase), (r.flags & kTweenSnapping) != 0);
+  if (phase.finished) finish(index);
+}
+
+void TweenSystem::begin(uint32_t index, Tracked& subject) {
+  TweenRecord& r = records_[index];
+  TweenExtra& x = extras_[index];
+  r.flags |= kTweenBegun;
+  const Vec3 current = readProperty(r.kind, subject);
+  if (!isShake(r.kind)) {
+    resolveEnds(r, x, current);
+    return;
+  }
+  Vec3 rest = current;
+  for (uint32_t other : slots_.listed()) {
+    const TweenRecord& o = records_[other];
+    if (other != index && o.kind == r.kind && o.subject == r.subject && (o.flags & kTweenBegun) != 0 &&
+        isLive(other)) {
+      rest = o.from;
+      break;
+    }
+  }
+  r.from = rest;
+  r.to = rest;
+  x.shake.seed = shakeRandom_.next();
+}
+
+void TweenSystem::end(TweenRecord& r) {
+  r.flags |= kTweenDying;
+  if (++r.generation == 0) r.generation = 1;  // 0 stays the null handle's generation
+}
+
+void TweenSystem::finish(uint32_t index) {
+  end(records_[index]);
+  TweenExtra& x = extras_[index];
+  if (!x.onComplete) return;
+  std::function<void()> action = std::move(x.onComplete);
+  x.onComplete = nullptr;
+  if (x.owner.index != 0 && Tracked::resolve(x.owner) == nullptr) return;
+  try {
+    action();
+  } catch (const std::exception& e) {
+    reportFailure(index, e);  // the slot stays reserved until sweep(), so index is still ours
+  }
+}
+
+void TweenSystem::reportFailure(uint32_t index, const std::exception& e) {
+  const TweenExtra& x = extras_[index];
+  if (auto* owner = static_cast<Component*>(Tracked::resolve(x.owner))) {
+    owner->reportFailure(x.operation, e);
+    return;
+  }
+  std::string name = x.id.empty() ? std::string(kindName(records_[index].kind)) : x.id;
+  Log::line("tween " + name + ": missing " + e.what());
+}
+
+void TweenSystem::sweep() {
+  slots_.endPass([this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; },
+                 [this](uint32_t index) {
+                   records_[index].flags = 0;
+                   extras_[index].onComplete = nullptr;
+                 });
+}
+
+void TweenSystem::onSceneChanged() {
+  for (uint32_t index : slots_.listed()) {
+    if (isLive(index) && Tracked::resolve(records_[index].subject) == nullptr) end(records_[index]);
+  }
+  if (!slots_.inPass()) sweep();
+}
+
+template <class Pred, class Act>
+int TweenSystem::forEachLive(Pred pred, Act act) {
+  int count = 0;
+  slots_.forEach([&](uint32_t index) {
+    if (!isLive(index) || !pred(records_[index], extras_[index])) return;
+    act(records_[index]);
+    ++count;
+  });
+  return count;
+}
+
+namespace {
+auto byId(std::string_view id) {
+  return [id](const TweenRecord&, const TweenExtra& x) { return x.id == id; };
+}
+auto byObject(const Object& o) {
+  return [h = o.handle()](const TweenRecord& r, const TweenExtra&) { return r.object == h; };
+}
+void setPaused(TweenRecord& r) { r.flags |= kTweenPaused; }
+void clearPaused(TweenRecord& r) { r.flags &= static_cast<uint8_t>(~kTweenPaused); }
+}  // namespace
+
+int TweenSystem::pause(std::string_view id) { return forEachLive(byId(id), setPaused); }
+int TweenSystem::resume(std::string_view id) { return forEachLive(byId(id), clearPaused); }
+int TweenSystem::kill(std::string_view id) {
+  return forEachLive(byId(id), [this](TweenRecord& r) { end(r); });
+}
+int TweenSystem::pause(const Object& o) { return forEachLive(byObject(o), setPaused); }
+int TweenSystem::resume(const Object& o) { return forEachLive(byObject(o), clearPaused); }
+int TweenSystem::kill(const Object& o) {
+  return forEachLive(byObject(o), [this](TweenRecord& r) { end(r); });
+}
+
+void TweenSystem::killAll() {
+  forEachLive([](const TweenRecord&, const TweenExtra&) { return true; }, [this](TweenRecord& r) { end(r); });
+  if (!slots_.inPass()) sweep();
+}
+
+size_t TweenSystem::count() const {
+  size_t n = 0;
+  slots_.forEach([&](uint32_t index) { n += isLive(index) ? 1 : 0; });
+  return n;
+}
+
+std::vector<TweenInfo> TweenSystem::tweensOf(const Object& object) const {
+  std::vector<TweenInfo> out;
+  slots_.forEach([&](uint32_t index) {
+    if (records_[index].object != object.handle()) return;
+    if (auto i = info(index)) out.push_back(*i);
+  });
+  return out;
+}
+
+std::optional<TweenInfo> TweenSystem::info(uint32_t index) const {
+  if (!isLive(index)) return std::nullopt;
+  const TweenRecord& r = records_[index];
+  const TweenExtra& x = extras_[index];
+  TweenInfo i;
+  i.kind = r.kind;
+  i.end = isShake(r.kind) ? x.shake.strength : x.target;
+  i.duration = r.duration;
+  i.ease = r.ease;
+  i.loops = r.loops;
+  i.loopType = r.loopType;
+  i.delay = x.delay;
+  i.id = x.id;
+  i.rotateMode = x.rotateMode;
+  i.jumpPower = x.jumpPower;
+  i.jumps = x.jumps;
+  i.vibrato = x.shake.vibrato;
+  i.randomness = x.shake.randomness;
+  i.snapping = (r.flags & kTweenSnapping) != 0;
+  i.paused = (r.flags & kTweenPaused) != 0;
+  i.begun = (r.flags & kTweenBegun) != 0;
+  i.elapsed = std::max(r.clock, 0.0);
+  i.hasCompletion = static_cast<bool>(x.onComplete);
+  return i;
+}
 
 }  // namespace fb

@@ -1,0 +1,55 @@
+#include "platform/tween/shake_path.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fb {
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+uint64_t mix(uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+// Uniform in [0, 1) from the seed and a stream index.
+float unit(uint64_t seed, uint64_t index) {
+  return static_cast<float>(mix(seed + 0x9e3779b97f4a7c15ULL * (index + 1)) >> 40) / 16777216.0f;
+}
+
+Vec3 point(const ShakeParams& p, int i, int n) {
+  if (i <= 0 || i > n) return {0, 0, 0};
+  float base = unit(p.seed, 0) * 360.0f;
+  float jitter = (unit(p.seed, static_cast<uint64_t>(i)) * 2.0f - 1.0f) * p.randomness;
+  float angle = (base + 180.0f * static_cast<float>(i) + jitter) * kDegToRad;
+  float amplitude = 1.0f - static_cast<float>(i - 1) / static_cast<float>(n);
+  return {std::cos(angle) * p.strength.x * amplitude, std::sin(angle) * p.strength.y * amplitude, 0.0f};
+}
+
+}  // namespace
+
+int shakePointCount(const ShakeParams& p) {
+  if (p.duration <= 0.0f || (p.strength.x == 0.0f && p.strength.y == 0.0f)) return 0;
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(std::max(p.vibrato, 0)) * p.duration)));
+}
+
+Vec3 shakeOffset(const ShakeParams& p, float e) {
+  int n = shakePointCount(p);
+  if (n == 0 || e <= 0.0f || e >= 1.0f) return {0, 0, 0};
+  // n points split the path into n + 1 straight segments, from rest and back to rest.
+  float s = e * static_cast<float>(n + 1);
+  int j = std::min(static_cast<int>(s), n);
+  float f = s - static_cast<float>(j);
+  Vec3 a = point(p, j, n);
+  Vec3 b = point(p, j + 1, n);
+  return a + (b - a) * f;
+}
+
+uint64_t ShakeRandom::next() {
+  state_ += 0x9e3779b97f4a7c15ULL;
+  return mix(state_);
+}
+
+}  // namespace fb

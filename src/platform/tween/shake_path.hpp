@@ -1,0 +1,45 @@
+#pragma once
+// The path of a shake: an offset from the rest value as a function of eased progress.
+//
+// A shake of `duration` seconds with vibrato v visits n = max(1, round(v * duration))
+// points, evenly spaced in progress, and returns to the rest value at the end: progress
+// 0 and 1 give offset 0 exactly. Point i (1..n) lies at strength * (1 - (i - 1) / n) from
+// the rest value, so the shake dies down; its direction turns by 180 degrees from one
+// point to the next (a back-and-forth along one line) and then by a random angle within
+// +-randomness degrees. Between points the offset runs in a straight line. Offsets lie in
+// the x-y plane; z is never shaken.
+//
+// The random values come from the shake's seed alone (a hash per point), never from the
+// game's Random, so evaluating the path is pure and costs the same at every progress.
+#include <cstdint>
+
+#include "platform/core/math.hpp"
+
+namespace fb {
+
+struct ShakeParams {
+  Vec3 strength{0, 0, 0};  // largest offset along x and y (world units, or scale units)
+  int vibrato = 10;        // points per second of shake
+  float randomness = 90;   // degrees
+  float duration = 0;      // seconds, fixes the number of points
+  uint64_t seed = 0;
+};
+
+/// Number of points the shake visits (0 when it cannot move at all).
+int shakePointCount(const ShakeParams& p);
+
+/// Offset from the rest value at eased progress e (clamped to [0, 1]).
+Vec3 shakeOffset(const ShakeParams& p, float e);
+
+/// A small, fast generator for shake seeds; deterministic for a given start seed.
+class ShakeRandom {
+ public:
+  explicit ShakeRandom(uint64_t seed = 0x5eedf00dULL) : state_(seed) {}
+  void reseed(uint64_t seed) { state_ = seed; }
+  uint64_t next();
+
+ private:
+  uint64_t state_;
+};
+
+}  // namespace fb

@@ -1,5 +1,7 @@
 include(GoogleTest)
 
+file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+
 # One test program per folder of tests/unit/, mirroring src/, so no binary grows huge.
 file(GLOB unit_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/unit/*)
 foreach(dir ${unit_dirs})
@@ -11,7 +13,7 @@ foreach(dir ${unit_dirs})
   if(NOT test_sources)
     continue()
   endif()
-  add_executable(unit_${suite} ${test_sources} ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+  add_executable(unit_${suite} ${test_sources} ${TEST_SUPPORT_SOURCES})
   target_include_directories(unit_${suite} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(unit_${suite} PRIVATE ${FB_WARNINGS})
   target_link_libraries(unit_${suite} PRIVATE fb_app fb_game fb_platform GTest::gtest GTest::gmock)
@@ -27,13 +29,6 @@ foreach(scn ${scenario_files})
   get_filename_component(stem ${scn} NAME_WE)
   add_test(NAME scenario.${stem}
     COMMAND fruitblend --headless --script ${scn} --screenshots ${CMAKE_BINARY_DIR}/shots/${stem})
-endforeach()
-
-file(GLOB fixture_scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fixtures/scenarios/*.scn)
-foreach(scn ${fixture_scenarios})
-  get_filename_component(stem ${scn} NAME_WE)
-  add_test(NAME fixture.${stem}
-    COMMAND fruitblend --headless --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/assets --script ${scn})
 endforeach()
 
 add_test(NAME content.check COMMAND fruitblend --check-content)

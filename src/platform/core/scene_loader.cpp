@@ -213,13 +213,12 @@ void checkTree(Reader& r, const std::vector<ObjectDesc>& list, const DescContext
   }
 }
 
-LoadResult finishRead(Reader& r, const std::string& file, const std::optional<json>& j, LoadResult result) {
+void finishRead(Reader& r, const std::string& file, const std::optional<json>& j, LoadResult& result) {
   if (j) r.readList((*j)["objects"], file, "", result.roots, 0);
   if (result.errors.empty()) {
     DescContext ctx(result.roots);
     checkTree(r, result.roots, ctx, true);
   }
-  return result;
 }
 
 // Builds objects first, then sets fields, so references can point anywhere in the scene.
@@ -248,7 +247,10 @@ std::unique_ptr<Object> createObject(const ObjectDesc& d) {
     o->setLocalScale(v);
   }
   if (j.contains("rotation")) o->setLocalRotation(j["rotation"].get<float>());
-  for (const auto& c : d.components) o->addComponent(createComponent(c.type));
+  for (const auto& c : d.components) {
+    auto component = createComponent(c.type);
+    if (component) o->addComponent(std::move(component));  // unknown types never pass the check
+  }
   for (const auto& child : d.children) o->addChild(createObject(child));
   return o;
 }
@@ -278,7 +280,8 @@ LoadResult readSceneText(const std::string& file, const std::string& text, const
   result.buildIndex = buildIndex;
   Reader r{&result.errors};
   auto j = r.parseText(file, text);
-  return finishRead(r, file, j, std::move(result));
+  finishRead(r, file, j, result);
+  return result;
 }
 
 LoadResult readScene(const std::string& sceneName, int buildIndex) {
@@ -297,7 +300,8 @@ LoadResult readScene(const std::string& sceneName, int buildIndex) {
   text << in.rdbuf();
   Reader r{&result.errors};
   auto j = r.parseText(file, text.str());
-  return finishRead(r, file, j, std::move(result));
+  finishRead(r, file, j, result);
+  return result;
 }
 
 std::unique_ptr<Scene> buildScene(const LoadResult& desc) {

@@ -1,0 +1,97 @@
+#include "platform/headless/scenario_runner.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/services/adverts.hpp"
+#include "platform/services/links.hpp"
+#include "support/engine_fixture.hpp"
+#include "support/probe.hpp"
+
+namespace fb {
+namespace {
+
+class RunnerTest : public test::EngineTest {
+ protected:
+  int run(const std::string& script, std::string* errors = nullptr) {
+    std::vector<ScriptLine> lines;
+    std::string error;
+    EXPECT_TRUE(parseScript(script, lines, error)) << error;
+    ScenarioRunner runner(*engine, {&adverts, &links, ""});
+    testing::internal::CaptureStderr();
+    const int code = runner.run(lines, "t.scn");
+    const std::string out = testing::internal::GetCapturedStderr();
+    if (errors) *errors = out;
+    return code;
+  }
+  RecordingAdverts adverts;
+  RecordingLinkOpener links;
+};
+
+TEST_F(RunnerTest, PassingScriptDrivesPointerTimeAndLoads) {
+  ASSERT_TRUE(enter("pointer"));
+  const char* script = R"(
+# comments and blank lines are skipped
+wait 0.5
+expect scene pointer
+tap button                     # the button adds 3 to target's counter
+expect field target Probe.counter 3
+tap-binding bumpBy 3
+expect field target Probe.counter 6
+expect pos high 0.5 0
+expect active "target" true
+expect active nobody false
+expect component high Probe true
+expect order high 5
+expect sprite high square
+expect interactable button true
+expect bindable bumpBy true
+expect bindable nothing false
+expect links 0
+load second
+expect scene second
+)";
+  std::string errors;
+  EXPECT_EQ(run(script, &errors), 0) << errors;
+}
+
+TEST_F(RunnerTest, FailingExpectationPrintsLineExpectedAndActual) {
+  ASSERT_TRUE(enter("pointer"));
+  std::string errors;
+  EXPECT_EQ(run("wait 0.1\nexpect pos high 1 1\n", &errors), 1);
+  EXPECT_NE(errors.find("t.scn:2: expect pos high 1 1: expected 1 1, got 0.5 0"), std::string::npos) << errors;
+}
+
+TEST_F(RunnerTest, CommandErrorsFailTheRun) {
+  ASSERT_TRUE(enter("pointer"));
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"jump 3\n", "t.scn:1: jump 3: unknown command"},
+      {"tap-binding noSuchOperation\n", "no active, interactable button bound to noSuchOperation"},
+      {"tap nobody\n", "no object nobody"},
+      {"wait soon\n", "\"soon\" is not a number"},
+      {"random 1.5\n", "a draw must be in [0, 1)"},
+      {"load nowhere\n", "unknown scene nowhere"},
+  };
+  for (const auto& c : cases) {
+    std::string errors;
+    EXPECT_EQ(run(c.script, &errors), 1) << c.script;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+  }
+}
+
+TEST(ScriptParse, QuotesAndComments) {
+  std::vector<ScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(parseScript("expect text a \"two words\" # note\n\n  frames 2\n", lines, error));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].words, (std::vector<std::string>{"expect", "text", "a", "two words"}));
+  EXPECT_EQ(lines[0].text, "expect text a \"two words\"");
+  EXPECT_EQ(lines[1].number, 3);
+  EXPECT_FALSE(parseScript("expect text a \"open\n", lines, error));
+}
+
+}  // namespace
+}  // namespace fb

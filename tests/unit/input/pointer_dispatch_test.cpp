@@ -1,0 +1,88 @@
+#include "platform/input/pointer_dispatch.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/input/button.hpp"
+#include "platform/input/input.hpp"
+#include "support/engine_fixture.hpp"
+#include "support/probe.hpp"
+
+namespace fb {
+namespace {
+
+class PointerTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_TRUE(enter("pointer"));
+    frames(1);
+    Probe::events().clear();
+  }
+  void pointer(Vec3 world, bool down) {
+    Input::setPointer(Camera::worldToScreen(world), down);
+    frames(1);
+  }
+  std::vector<std::string> pointerEvents() {
+    std::vector<std::string> out;
+    for (const auto& e : Probe::events()) {
+      if (!e.ends_with(":Update")) out.push_back(e);
+    }
+    return out;
+  }
+};
+
+TEST_F(PointerTest, TopmostIsHighestOrderThenLatestInHierarchy) {
+  struct Case {
+    Vec3 at;
+    const char* expected;
+  };
+  const Case cases[] = {{{0.6f, 0, 0}, "high"}, {{-0.6f, 0, 0}, "later"}, {{0, 0.9f, 0}, "low"}, {{2, 2, 0}, ""}};
+  for (const auto& c : cases) {
+    Object* hit = PointerDispatch::hitTest(c.at);
+    EXPECT_EQ(hit ? hit->name() : "", c.expected);
+  }
+}
+
+TEST_F(PointerTest, PressDragReleaseGoToThePressedObject) {
+  pointer({0.6f, 0, 0}, true);
+  pointer({0.6f, 0, 0}, true);
+  pointer({-2, -2, 0}, true);  // drag keeps going to the pressed object, wherever the pointer is
+  pointer({-2, -2, 0}, false);
+  EXPECT_EQ(pointerEvents(), (std::vector<std::string>{"high:down", "high:drag", "high:drag", "high:up"}));
+}
+
+TEST_F(PointerTest, ButtonFiresOnReleaseOverItselfWhenInteractable) {
+  Probe& target = *scene().findAny("target")->get<Probe>();
+  Object& button = *scene().findAny("button");
+  pointer(button.position(), true);
+  EXPECT_EQ(target.counter, 0);
+  pointer(button.position(), false);
+  EXPECT_EQ(target.counter, 3);
+
+  pointer(button.position(), true);
+  pointer({2, 2, 0}, false);  // released elsewhere: no click
+  EXPECT_EQ(target.counter, 3);
+
+  button.get<Button>()->setInteractable(false);
+  pointer(button.position(), true);
+  pointer(button.position(), false);
+  EXPECT_EQ(target.counter, 3);
+}
+
+TEST_F(PointerTest, PointerWorldFollowsTheLetterboxedCamera) {
+  struct Case {
+    int w, h;
+  };
+  for (Case c : {Case{540, 960}, Case{1080, 1920}, Case{1000, 960}, Case{540, 1400}}) {
+    Camera::setWindowSize(c.w, c.h);
+    for (Vec3 p : {Vec3{0, 0, 0}, Vec3{2.5f, -4.5f, 0}, Vec3{-1, 3, 0}}) {
+      Input::setPointer(Camera::worldToScreen(p), false);
+      EXPECT_NEAR(Input::pointerWorld().x, p.x, 1e-3f);
+      EXPECT_NEAR(Input::pointerWorld().y, p.y, 1e-3f);
+    }
+  }
+  Camera::setWindowSize(540, 960);
+}
+
+}  // namespace
+}  // namespace fb

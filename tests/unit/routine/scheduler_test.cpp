@@ -1,0 +1,99 @@
+#include "platform/routine/scheduler.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/log.hpp"
+#include "support/engine_fixture.hpp"
+#include "support/probe.hpp"
+
+namespace fb {
+namespace {
+
+using test::EngineTest;
+
+size_t countOf(const std::string& e) {
+  return static_cast<size_t>(std::count(Probe::events().begin(), Probe::events().end(), e));
+}
+
+TEST_F(EngineTest, FirstStepRunsInsideTheCallLaterStepsInLaterFrames) {
+  ASSERT_TRUE(enter("second"));
+  Probe& probe = *scene().find<Probe>();
+  Probe::events().clear();
+  probe.call("zeroWaits");
+  EXPECT_EQ(Probe::events(), (std::vector<std::string>{"second:zero1"}));
+  frames(1);
+  EXPECT_EQ(countOf("second:zero2"), 1u);
+  EXPECT_EQ(countOf("second:zero3"), 0u) << "a wait of 0 (or less) still ends in a later frame";
+  frames(1);
+  EXPECT_EQ(countOf("second:zero3"), 1u);
+}
+
+TEST_F(EngineTest, WaitOfOneSecondTakesSixtyFrames) {
+  ASSERT_TRUE(enter("second"));
+  Probe& probe = *scene().find<Probe>();
+  Probe::events().clear();
+  probe.call("slow");
+  frames(59);
+  EXPECT_EQ(countOf("second:slow2"), 0u);
+  frames(1);
+  EXPECT_EQ(countOf("second:slow2"), 1u);
+}
+
+TEST_F(EngineTest, RoutinesRunSideBySide) {
+  ASSERT_TRUE(enter("second"));
+  Probe& probe = *scene().find<Probe>();
+  Probe::events().clear();
+  probe.call("slow");
+  frames(30);
+  probe.call("slow");
+  frames(30);
+  EXPECT_EQ(countOf("second:slow2"), 1u);
+  frames(30);
+  EXPECT_EQ(countOf("second:slow2"), 2u);
+  EXPECT_EQ(Scheduler::get().routineCount(), 0u);
+}
+
+TEST_F(EngineTest, RoutineDiesWithItsSceneAndWithItsComponent) {
+  ASSERT_TRUE(enter("second"));
+  scene().find<Probe>()->call("slow");
+  SceneManager::get().load("third");
+  Probe::events().clear();
+  frames(120);
+  EXPECT_EQ(countOf("second:slow2"), 0u);
+
+  Probe& third = *scene().find<Probe>();
+  third.call("slow");
+  third.object().removeComponent(third);
+  frames(120);
+  EXPECT_EQ(countOf("third:slow2"), 0u);
+  EXPECT_EQ(Scheduler::get().routineCount(), 0u);
+}
+
+TEST_F(EngineTest, MissingInARoutineEndsItsRemainingSteps) {
+  ASSERT_TRUE(enter("second"));
+  Probe::events().clear();
+  scene().find<Probe>()->call("failing");
+  frames(3);
+  EXPECT_EQ(countOf("second:fail1"), 1u);
+  EXPECT_EQ(countOf("second:fail2"), 0u);
+  EXPECT_TRUE(Log::contains("second/probe.Probe.failing: missing object \"nobody\""));
+  EXPECT_GE(countOf("second:Update"), 3u) << "the frames went on";
+}
+
+TEST_F(EngineTest, InvokeRepeatingRunsByNameUntilCancelled) {
+  ASSERT_TRUE(enter("second"));
+  Probe& probe = *scene().find<Probe>();
+  probe.InvokeRepeating("bump", 0.5f, 0.25f);
+  frames(29);
+  EXPECT_EQ(probe.counter, 0);
+  frames(1);
+  EXPECT_EQ(probe.counter, 1);
+  frames(30);
+  EXPECT_EQ(probe.counter, 3);
+  probe.CancelInvoke("bump");
+  frames(60);
+  EXPECT_EQ(probe.counter, 3);
+}
+
+}  // namespace
+}  // namespace fb

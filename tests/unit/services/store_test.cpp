@@ -1,0 +1,108 @@
+#include "platform/services/store.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/log.hpp"
+
+namespace fb {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("fb_store_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    Log::clear();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(StoreTest, ValuesSurviveARestartAndAbsentKeysReadZero) {
+  Store a;
+  a.open(dir);
+  EXPECT_EQ(a.getInt("ads"), 0);
+  ASSERT_TRUE(a.setInt("ads", 3));
+  ASSERT_TRUE(a.setInt("ratecount", -2));
+  Store b;
+  b.open(dir);
+  EXPECT_EQ(b.getInt("ads"), 3);
+  EXPECT_EQ(b.getInt("ratecount"), -2);
+  EXPECT_FALSE(b.has("coin"));
+}
+
+TEST_F(StoreTest, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
+  const char* broken[] = {"garbage", "fruitblend store 1\nads 3\n", "fruitblend store 1\nads x\nend 1\n",
+                          "fruitblend store 1\nads 3\nend 2\n"};
+  for (const char* text : broken) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "store.txt") << text;
+    Log::clear();
+    Store s;
+    s.open(dir);
+    EXPECT_EQ(s.getInt("ads"), 0) << text;
+    EXPECT_TRUE(fs::exists(dir / "store.txt.corrupt")) << text;
+    std::ifstream aside(dir / "store.txt.corrupt");
+    std::string kept((std::istreambuf_iterator<char>(aside)), {});
+    EXPECT_EQ(kept, text) << "the corrupt file is kept as it was";
+    EXPECT_TRUE(Log::contains("is corrupt; kept as")) << text;
+    ASSERT_TRUE(s.setInt("ads", 1));
+    fs::remove_all(dir);
+  }
+}
+
+TEST_F(StoreTest, RefusesKeysThatCannotBeStoredSafely) {
+  Store s;
+  s.open(dir);
+  EXPECT_FALSE(s.setInt("two words", 1));
+  EXPECT_FALSE(s.setInt("", 1));
+  EXPECT_FALSE(s.setInt("a\nend 0", 1));
+  Store again;
+  again.open(dir);
+  EXPECT_FALSE(fs::exists(dir / "store.txt.corrupt"));
+}
+
+// A writer is killed with SIGKILL in the middle of a burst of writes; whatever the moment,
+// the file holds at least the last value whose write had returned.
+TEST_F(StoreTest, KillDuringWritesNeverLosesAnAcknowledgedValue) {
+  for (int round = 0; round < 6; ++round) {
+    fs::remove_all(dir);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipeFds[0]);
+      Store s;
+      s.open(dir);
+      for (int32_t i = 1;; ++i) {
+        s.setInt("coin", i);
+        if (::write(pipeFds[1], &i, sizeof i) != sizeof i) ::_exit(1);
+      }
+    }
+    ::close(pipeFds[1]);
+    int32_t acknowledged = 0, v = 0;
+    const int wanted = 20 + round * 15;
+    while (acknowledged < wanted && ::read(pipeFds[0], &v, sizeof v) == sizeof v) acknowledged = v;
+    ::kill(child, SIGKILL);
+    while (::read(pipeFds[0], &v, sizeof v) == sizeof v) acknowledged = v;  // acks sent before the kill
+    ::close(pipeFds[0]);
+    ::waitpid(child, nullptr, 0);
+    Store after;
+    after.open(dir);
+    EXPECT_GE(after.getInt("coin"), acknowledged);
+    EXPECT_FALSE(fs::exists(dir / "store.txt.corrupt"));
+  }
+}
+
+}  // namespace
+}  // namespace fb

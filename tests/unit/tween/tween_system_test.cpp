@@ -1,0 +1,342 @@
+#include "platform/tween/tween_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/component.hpp"
+#include "platform/core/missing.hpp"
+#include "platform/tween/tweens.hpp"
+#include "tween_fixture.hpp"
+
+namespace fb {
+namespace {
+
+using test::expectVec;
+using test::kFrame;
+using test::TweenTest;
+
+float x(const Object& o) { return o.localPosition().x; }
+
+TEST_F(TweenTest, BeginsInItsCreationFrameAndEndsWhenItsDurationHasPassed) {
+  Object& o = make("o");
+  int completions = 0;
+  tweens::localMoveX(o, 1, 0.5f).ease(Ease::Linear).onComplete([&] { ++completions; });
+  frames(1);  // the creation frame: begun, no time passed yet
+  EXPECT_FLOAT_EQ(x(o), 0);
+  frames(29);
+  EXPECT_NEAR(x(o), 29.0f / 30.0f, 1e-5f);
+  EXPECT_EQ(completions, 0);
+  frames(1);  // 30 frames = 0.5 s after creation
+  EXPECT_FLOAT_EQ(x(o), 1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(TweenSystem::get().count(), 0u);
+  frames(10);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, LoopsRepeatAsTheirTypeSaysAndCompleteOnceAfterTheLast) {
+  struct Case {
+    LoopType type;
+    int loops;
+    Ease ease;
+    int frame;  // frames after the creation frame; 30 frames per loop
+    float expected;
+    bool done;
+  };
+  const Case cases[] = {
+      {LoopType::Restart, 3, Ease::Linear, 15, 0.5f, false},
+      {LoopType::Restart, 3, Ease::Linear, 30, 1.0f, false},  // a loop's last frame shows its end
+      {LoopType::Restart, 3, Ease::Linear, 31, 1.0f / 30.0f, false},
+      {LoopType::Restart, 3, Ease::Linear, 75, 0.5f, false},
+      {LoopType::Restart, 3, Ease::Linear, 89, 29.0f / 30.0f, false},
+      {LoopType::Restart, 3, Ease::Linear, 90, 1.0f, true},
+      {LoopType::Yoyo, 2, Ease::Linear, 30, 1.0f, false},
+      {LoopType::Yoyo, 2, Ease::Linear, 40, 2.0f / 3.0f, false},
+      {LoopType::Yoyo, 2, Ease::OutQuad, 45, 0.75f, false},  // the way back mirrors the ease
+      {LoopType::Yoyo, 2, Ease::Linear, 60, 0.0f, true},
+      {LoopType::Yoyo, 3, Ease::Linear, 90, 1.0f, true},
+      {LoopType::Incremental, 2, Ease::Linear, 30, 1.0f, false},
+      {LoopType::Incremental, 2, Ease::Linear, 45, 1.5f, false},
+      {LoopType::Incremental, 2, Ease::Linear, 60, 2.0f, true},
+      {LoopType::Incremental, 3, Ease::OutQuad, 75, 2.75f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(loopTypeName(c.type)) + " x" + std::to_string(c.loops) + " frame " +
+                 std::to_string(c.frame));
+    TweenSystem::get().killAll();
+    Object& o = make("o");
+    int completions = 0;
+    tweens::localMoveX(o, 1, 0.5f).ease(c.ease).loops(c.loops, c.type).onComplete([&] { ++completions; });
+    frames(1 + c.frame);
+    EXPECT_NEAR(x(o), c.expected, 1e-4f);
+    EXPECT_EQ(completions, c.done ? 1 : 0);
+    frames(100);
+    EXPECT_EQ(completions, 1);
+    destroy(o);
+  }
+}
+
+TEST_F(TweenTest, EndlessLoopsNeverComplete) {
+  for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
+    Object& o = make("o");
+    bool completed = false;
+    Tween t = tweens::localMoveX(o, 1, 0.25f).ease(Ease::Linear).loops(kEndless, type).onComplete([&] {
+      completed = true;
+    });
+    frames(1 + 607);  // 40 loops and 7 of the 15 frames of the next one
+    EXPECT_FALSE(completed) << loopTypeName(type);
+    EXPECT_TRUE(t.isActive());
+    const float expected = (type == LoopType::Incremental ? 40.0f : 0.0f) + 7.0f / 15.0f;
+    EXPECT_NEAR(x(o), expected, 1e-3f) << loopTypeName(type);
+    t.kill();
+    destroy(o);
+  }
+}
+
+TEST_F(TweenTest, DelayWaitsThenStartsFromTheValueAtThatMoment) {
+  Object& o = make("o");
+  int completions = 0;
+  tweens::localMoveX(o, 1, 0.5f).ease(Ease::Linear).delay(0.25f).onComplete([&] { ++completions; });
+  frames(1 + 10);
+  EXPECT_FLOAT_EQ(x(o), 0);
+  o.setLocalPosition({5, 0, 0});  // moved by someone else during the delay
+  frames(5);                      // the delay ends: the tween begins at x = 5
+  EXPECT_FLOAT_EQ(x(o), 5);
+  frames(15);
+  EXPECT_NEAR(x(o), 3, 1e-4f);
+  frames(15);
+  EXPECT_FLOAT_EQ(x(o), 1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, TweenStartedInACompletionChainsFromTheEndAndAdvancesNextFrame) {
+  Object& o = make("o");
+  Tween second;
+  int secondDone = 0;
+  tweens::localMove(o, {1, 0, 0}, 0.5f).ease(Ease::Linear).onComplete([&] {
+    second = tweens::localMove(o, {1, 1, 0}, 0.5f).ease(Ease::Linear).onComplete([&] { ++secondDone; });
+  });
+  frames(31);
+  expectVec(o.localPosition(), {1, 0, 0});
+  ASSERT_TRUE(second.isActive());
+  EXPECT_FALSE(second.info()->begun);  // not advanced in the frame it was created in
+  frames(1);
+  expectVec(o.localPosition(), {1, 1.0f / 30.0f, 0});
+  frames(28);
+  EXPECT_EQ(secondDone, 0);
+  frames(1);  // 0.5 s after the first one ended
+  expectVec(o.localPosition(), {1, 1, 0});
+  EXPECT_EQ(secondDone, 1);
+}
+
+TEST_F(TweenTest, PauseByIdPausesOnlyTweensWithThatId) {
+  Object& a = make("a");
+  Object& b = make("b");
+  Object& c = make("c");
+  tweens::localMoveX(a, 1, 0.5f).ease(Ease::Linear).id("straw");
+  tweens::localMoveX(b, 1, 0.5f).ease(Ease::Linear).id("straw").delay(0.5f);
+  tweens::localMoveX(c, 1, 0.5f).ease(Ease::Linear).id("other");
+  frames(1 + 12);
+  EXPECT_EQ(tweens::pause("straw"), 2);
+  const float aAtPause = x(a);
+  frames(30);
+  EXPECT_FLOAT_EQ(x(a), aAtPause);
+  EXPECT_FLOAT_EQ(x(c), 1);
+  EXPECT_EQ(tweens::resume("straw"), 2);
+  frames(18);  // a had 12 frames done, so 18 more finish it
+  EXPECT_FLOAT_EQ(x(a), 1);
+  EXPECT_NEAR(x(b), 0, 1e-5f);  // its delay was paused too: it only now reaches its start
+  EXPECT_EQ(tweens::pause("nothing"), 0);
+}
+
+TEST_F(TweenTest, KillByIdOrObjectEndsWithoutCompletion) {
+  Object& a = make("a");
+  Object& b = make("b");
+  bool completed = false;
+  Tween ta = tweens::localMoveX(a, 1, 0.5f).id("k").onComplete([&] { completed = true; });
+  Tween tb1 = tweens::localMoveX(b, 1, 0.5f).onComplete([&] { completed = true; });
+  Tween tb2 = tweens::scale(b, {2, 2, 2}, 0.5f);
+  frames(5);
+  EXPECT_EQ(tweens::kill("k"), 1);
+  EXPECT_EQ(tweens::kill(b), 2);
+  EXPECT_FALSE(ta.isActive() || tb1.isActive() || tb2.isActive());
+  const float frozen = x(a);
+  frames(60);
+  EXPECT_FALSE(completed);
+  EXPECT_FLOAT_EQ(x(a), frozen);
+  EXPECT_EQ(TweenSystem::get().count(), 0u);
+}
+
+TEST_F(TweenTest, PauseAndResumeByObjectAndByHandle) {
+  Object& a = make("a");
+  Tween t = tweens::localMoveX(a, 1, 0.5f).ease(Ease::Linear);
+  tweens::scale(a, {2, 2, 2}, 0.5f);
+  frames(1 + 15);
+  EXPECT_EQ(tweens::pause(a), 2);
+  frames(20);
+  EXPECT_FLOAT_EQ(x(a), 0.5f);
+  t.resume();
+  frames(15);
+  EXPECT_FLOAT_EQ(x(a), 1);
+  expectVec(a.localScale(), {1.75f, 1.75f, 1.75f}, 1e-4f);  // still paused at OutQuad(0.5)
+  EXPECT_TRUE(TweenSystem::get().tweensOf(a).at(0).paused);
+}
+
+TEST_F(TweenTest, DestroyedTargetEndsSilently) {
+  Object& o = make("o");
+  bool completed = false;
+  Tween t = tweens::localMoveX(o, 1, 0.5f).onComplete([&] { completed = true; });
+  tweens::localMoveX(o, 2, 0.5f).pause();  // paused ones go too
+  frames(10);
+  destroy(o);
+  frames(1);
+  EXPECT_FALSE(t.isActive());
+  EXPECT_EQ(TweenSystem::get().count(), 0u);
+  frames(60);
+  EXPECT_FALSE(completed);
+  EXPECT_TRUE(Log::lines().empty());
+}
+
+class Owner : public Component {};
+
+TEST_F(TweenTest, MissingInACompletionIsLoggedAndTheFrameGoesOn) {
+  Object& a = make("a");
+  Object& b = make("b");
+  Owner& owner = b.add<Owner>();
+  bool laterRan = false;
+  tweens::localMoveX(a, 1, 0.1f).id("sip").onComplete([] { throw Missing("object cup"); });
+  tweens::localMoveX(a, 1, 0.1f).onComplete([] { throw Missing("child 3"); });
+  tweens::localMoveX(b, 1, 0.1f).onComplete(owner, "AddIndication", [] { throw Missing("object mold"); });
+  tweens::localMoveX(b, 1, 0.1f).onComplete([&] { laterRan = true; });
+  frames(1 + 6);
+  EXPECT_TRUE(laterRan);
+  EXPECT_TRUE(Log::contains("tween sip: missing object cup"));
+  EXPECT_TRUE(Log::contains("tween localMoveX: missing child 3"));
+  const std::string* ownerLine = nullptr;
+  for (const auto& line : Log::lines()) {
+    if (line.ends_with(".AddIndication: missing object mold")) ownerLine = &line;
+  }
+  ASSERT_NE(ownerLine, nullptr);
+  EXPECT_TRUE(ownerLine->starts_with("b.")) << *ownerLine;
+}
+
+TEST_F(TweenTest, CompletionIsSkippedWhenItsOwnerIsGone) {
+  Object& a = make("a");
+  Object& holder = make("holder");
+  bool ran = false;
+  tweens::localMoveX(a, 1, 0.1f).onComplete(holder.add<Owner>(), "landing", [&] { ran = true; });
+  destroy(holder);
+  frames(1 + 6);
+  EXPECT_FLOAT_EQ(x(a), 1);  // the tween itself belongs to its object and runs on
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(TweenTest, SameProperty_BothRunAndTheLaterCreatedWritesLast) {
+  Object& o = make("o");
+  tweens::localMoveX(o, 12, 1).ease(Ease::Linear);
+  frames(1 + 30);
+  EXPECT_FLOAT_EQ(x(o), 6);
+  tweens::localMoveX(o, 0, 0.25f).ease(Ease::Linear);
+  frames(1);  // the older one writes 6.2 first; the newer one begins from that and writes it
+  EXPECT_NEAR(x(o), 6.2f, 1e-4f);
+  frames(7);
+  EXPECT_NEAR(x(o), 6.2f * 8.0f / 15.0f, 1e-4f);
+  frames(8);
+  EXPECT_FLOAT_EQ(x(o), 0);  // the later one ends here...
+  frames(14);
+  EXPECT_FLOAT_EQ(x(o), 12);  // ...and the older one, still running, ends where it was going
+}
+
+TEST_F(TweenTest, DifferentPropertiesOfOneObjectBothWork) {
+  Object& o = make("o");
+  tweens::localMove(o, {0, -0.2f, 0}, 0.3f).ease(Ease::OutSine).loops(kEndless, LoopType::Yoyo);
+  tweens::localRotate(o, 10, 0.5f).ease(Ease::Linear).loops(kEndless, LoopType::Yoyo);
+  frames(1 + 18);
+  expectVec(o.localPosition(), {0, -0.2f, 0});
+  frames(12);
+  EXPECT_NEAR(o.localRotation(), 10, 1e-4f);
+}
+
+TEST_F(TweenTest, OverlappingShakesShareOneRestValue) {
+  Object& o = make("o", {1, 2, 0});
+  tweens::shakePosition(o, 0.2f, 0.5f, 30, 90).ease(Ease::Linear);
+  frames(1 + 5);
+  ASSERT_NE(o.localPosition().x, 1.0f);  // displaced mid-shake
+  tweens::shakePosition(o, 0.2f, 0.5f, 30, 90).ease(Ease::Linear);
+  frames(1 + 30);
+  expectVec(o.localPosition(), {1, 2, 0}, 1e-6f);
+}
+
+TEST_F(TweenTest, ReadBackDescribesEachTweenOfAnObject) {
+  Object& o = make("o");
+  Object& other = make("other");
+  tweens::localMove(o, {1, 2, 0}, 0.5f).ease(Ease::OutBack).delay(0.2f).id("straw").onComplete([] {});
+  tweens::rotate(o, 180, 1, RotateMode::Add).loops(2, LoopType::Incremental).ease("InBounce");
+  tweens::scale(other, {0, 0, 0}, 5);
+  auto list = TweenSystem::get().tweensOf(o);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].kind, TweenKind::LocalMove);
+  expectVec(list[0].end, {1, 2, 0});
+  EXPECT_FLOAT_EQ(list[0].duration, 0.5f);
+  EXPECT_EQ(list[0].ease, Ease::OutBack);
+  EXPECT_FLOAT_EQ(list[0].delay, 0.2f);
+  EXPECT_EQ(list[0].id, "straw");
+  EXPECT_EQ(list[0].loops, 1);
+  EXPECT_TRUE(list[0].hasCompletion);
+  EXPECT_EQ(list[1].kind, TweenKind::Rotate);
+  EXPECT_FLOAT_EQ(list[1].end.x, 180);
+  EXPECT_EQ(list[1].rotateMode, RotateMode::Add);
+  EXPECT_EQ(list[1].loops, 2);
+  EXPECT_EQ(list[1].loopType, LoopType::Incremental);
+  EXPECT_EQ(list[1].ease, Ease::InBounce);
+  EXPECT_EQ(list[1].id, "");
+  EXPECT_EQ(TweenSystem::get().tweensOf(other).at(0).ease, kDefaultEase);
+}
+
+TEST_F(TweenTest, HandleOfAnEndedTweenIsInertEvenWhenItsSlotIsReused) {
+  Object& o = make("o");
+  Tween old = tweens::localMoveX(o, 1, 0.1f);
+  frames(1 + 6);
+  ASSERT_FALSE(old.isActive());
+  Tween fresh = tweens::localMoveX(o, 5, 1).ease(Ease::Linear);  // may take the same slot
+  old.pause();
+  old.kill();
+  old.ease(Ease::InBack);
+  EXPECT_TRUE(fresh.isActive());
+  EXPECT_EQ(fresh.info()->ease, Ease::Linear);
+  EXPECT_FALSE(fresh.info()->paused);
+  EXPECT_FALSE(old.info().has_value());
+  EXPECT_FALSE(Tween().isActive());
+}
+
+TEST_F(TweenTest, UnknownEaseNameIsLoggedAndKeepsTheEase) {
+  Object& o = make("o");
+  Tween t = tweens::localMoveX(o, 1, 1).ease(Ease::InCubic).ease("OutBak");
+  EXPECT_EQ(t.info()->ease, Ease::InCubic);
+  EXPECT_TRUE(Log::contains("unknown ease \"OutBak\""));
+}
+
+TEST_F(TweenTest, ZeroDurationEndsInItsFirstFrameAndANegativeOneIsTakenAsZero) {
+  Object& o = make("o");
+  int done = 0;
+  tweens::localMoveX(o, 3, 0).onComplete([&] { ++done; });
+  tweens::localMoveY(o, 4, -1).onComplete([&] { ++done; });
+  EXPECT_TRUE(Log::contains("taken as 0"));
+  frames(1);
+  expectVec(o.localPosition(), {3, 4, 0});
+  EXPECT_EQ(done, 2);
+}
+
+TEST_F(TweenTest, BigFrameStepsCrossSeveralLoopsAtOnce) {
+  Object& o = make("o");
+  int done = 0;
+  tweens::localMoveX(o, 1, 0.1f).ease(Ease::Linear).loops(3, LoopType::Incremental).onComplete([&] { ++done; });
+  frames(1);
+  frames(1, 0.25f);  // 2.5 loops in one frame
+  EXPECT_NEAR(x(o), 2.5f, 1e-4f);
+  frames(1, 1.0f);
+  EXPECT_FLOAT_EQ(x(o), 3);
+  EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace fb

@@ -19,6 +19,8 @@ std::string_view Component::typeName() const {
   return typeInfo_ ? std::string_view(typeInfo_->name) : componentTypeName(std::type_index(typeid(*this)));
 }
 
+size_t Component::typeIndex() const { return typeInfo_ ? typeInfo_->index : kNoTypeIndex; }
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

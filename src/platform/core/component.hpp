@@ -35,6 +35,9 @@ class Component : public Tracked {
   /// The registered type (name, fields, operations); nullptr for unregistered types.
   const TypeInfo* typeInfo() const { return typeInfo_; }
   std::string_view typeName() const;
+  /// Position of the type in the registry, or kNoTypeIndex for unregistered types.
+  static constexpr size_t kNoTypeIndex = static_cast<size_t>(-1);
+  size_t typeIndex() const;
 
   bool enabled() const { return enabled_; }
   /// Switching a component off stops its Update and pointer handlers; physics events

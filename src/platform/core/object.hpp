@@ -118,11 +118,24 @@ class Object final : public Tracked {
 
 namespace fb {
 
+/// Whether c is a T. Answers for registered types are remembered per type pair, so the
+/// per-frame lookups scene scripts make cost an index, not a dynamic_cast.
+template <class T>
+bool isA(const Component& c) {
+  const size_t index = c.typeIndex();
+  if (index == Component::kNoTypeIndex) return dynamic_cast<const T*>(&c) != nullptr;
+  static std::vector<int8_t> known;  // by registry index: -1 not asked yet, 0 no, 1 yes
+  if (index >= known.size()) known.resize(index + 16, -1);
+  if (known[index] < 0) known[index] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
+  return known[index] == 1;
+}
+
 template <class T>
 T* Object::get() const {
   for (const auto& c : components_) {
     if (c->removed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    // Components derive from Component alone, so a checked downcast is a static one.
+    if (isA<T>(*c)) return static_cast<T*>(c.get());
   }
   return nullptr;
 }

@@ -43,6 +43,7 @@ TypeInfo& Registry::add(std::string name, std::type_index type) {
   TypeInfo& info = *types_.back();
   info.name = std::move(name);
   info.type = type;
+  info.index = types_.size() - 1;
   return info;
 }
 

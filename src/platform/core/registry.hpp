@@ -43,6 +43,7 @@ struct OperationInfo {
 
 struct TypeInfo {
   std::string name;
+  size_t index = 0;  // position in the registry
   std::type_index type = typeid(void);
   std::function<std::unique_ptr<Component>()> factory;
   std::vector<FieldInfo> fields;

@@ -45,6 +45,8 @@ class SceneManager {
   bool applyPending();
   /// Loads, builds and enters a scene at once (start-up, tests). False on failure.
   bool enterNow(std::string_view name);
+  /// Builds and enters a scene read elsewhere (tests, benchmarks). False on errors.
+  bool enter(LoadResult result);
   /// Drops the current scene and survivors; engine only.
   void reset();
   bool hasPending() const { return pending_.has_value(); }
@@ -57,7 +59,6 @@ class SceneManager {
     std::future<LoadResult> result;
   };
   bool request(std::string_view name, bool async);
-  bool enter(LoadResult result);
 
   Manifest manifest_;
   std::unique_ptr<Scene> current_;

@@ -1,0 +1,47 @@
+#include "flow/loading.hpp"
+
+#include "flow/game_manager.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/services/adverts.hpp"
+
+namespace fb {
+
+void Loading::Start() {
+  startRoutine(wait_for_start(), "wait_for_start");
+  // Asked on every visit, so that an advert can be ready by the time the routine shows it.
+  Adverts::get().requestInterstitial();
+}
+
+Routine Loading::wait_for_start() {
+  co_await wait(1);
+  showPicture(0);
+  co_await wait(1);
+  showPicture(1);
+  co_await wait(1);
+  showPicture(2);
+  if (countScreen() % 2 == 0) Adverts::get().showInterstitial();
+  co_await wait(0.5f);
+  openTarget();
+}
+
+void Loading::openTarget() {
+  const auto& target = GameManager::Instance().name;
+  auto& scenes = SceneManager::get();
+  if (target && scenes.manifest().knows(*target)) {
+    scenes.load(*target);
+    return;
+  }
+  // Nothing upstream checks the name, so a wrong one must not strand the player here.
+  Log::line("loading: no scene named \"" + target.value_or("") + "\"; opening \"MainMenu\" instead");
+  scenes.load("MainMenu");
+}
+
+void Loading::Describe(TypeBuilder<Loading>& t) {
+  describeFields(t);
+  t.op("wait_for_start", &Loading::wait_for_start);
+}
+
+FB_REGISTER_COMPONENT(Loading)
+
+}  // namespace fb

@@ -1,0 +1,25 @@
+#include "flow/loading_screen.hpp"
+
+#include "platform/core/missing.hpp"
+#include "platform/core/object.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/services/store.hpp"
+
+namespace fb {
+
+namespace {
+constexpr const char* kScreenCountKey = "ads";
+}
+
+void LoadingScreen::showPicture(int i) {
+  requireIndex(i, full.size(), "picture of full");
+  glass_loading->require<SpriteRenderer>().sprite = full[static_cast<size_t>(i)];
+}
+
+int32_t LoadingScreen::countScreen() {
+  Store& store = Store::get();
+  store.setInt(kScreenCountKey, store.getInt(kScreenCountKey) + 1);
+  return store.getInt(kScreenCountKey);
+}
+
+}  // namespace fb

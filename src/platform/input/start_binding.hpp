@@ -1,0 +1,36 @@
+#pragma once
+// StartBinding: calls an operation by name when its scene starts, the way a Button calls
+// one when pressed: the component `component` on `target` (its own object when unset),
+// operation `operation`, optional argument `arg`. Runs once, in the start phase of the
+// scene's first frame (or of the frame after its object first becomes active), in
+// hierarchy order with the other start handlers.
+#include <string>
+
+#include "platform/core/component.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/value.hpp"
+
+namespace fb {
+
+template <class T>
+class TypeBuilder;
+class Object;
+
+/// The argument of a StartBinding, written in a scene file as a number or a text.
+struct StartArg {
+  Arg value;
+};
+
+class StartBinding : public Component {
+ public:
+  Ref<Object> target;
+  std::string component;  // registered type name on target
+  std::string operation;
+  StartArg arg;
+
+  void Start() override;
+
+  static void Describe(TypeBuilder<StartBinding>& t);
+};
+
+}  // namespace fb

@@ -1,0 +1,25 @@
+#include "effects/indicator_effects.hpp"
+
+#include "effects/swing.hpp"
+#include "platform/argtween/argtweens.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/registry.hpp"
+
+namespace fb {
+
+void IndicatorEffects::Start() {
+  const Vec3 p = object().position();
+  argtweens::moveTo(object(), {{"position", Vec3{p.x, p.y - 0.2f, 0}},
+                               {"easeType", ArgEase::easeOutSine},
+                               {"time", 0.3f},
+                               {"loopType", ArgLoop::pingPong}});
+  startSwing(object(), rotationvalue, time);
+}
+
+void IndicatorEffects::Describe(TypeBuilder<IndicatorEffects>& t) {
+  t.field("rotationvalue", &IndicatorEffects::rotationvalue).field("time", &IndicatorEffects::time);
+}
+
+FB_REGISTER_COMPONENT(IndicatorEffects)
+
+}  // namespace fb

@@ -1,7 +1,10 @@
 #pragma once
 // An audio source: plays one clip, once or looped. isPlaying is true from Play until the
 // clip ends (never, when looped) or Stop; the headless backend keeps the same timing
-// from the clip's length without a sound device.
+// from the clip's length without a sound device. Play restarts a clip that is playing.
+// playOnAwake plays once when the source wakes; switching the source or its object off
+// stops it, and so does destroying it. A source on a surviving object is neither, so it
+// plays on across scene loads.
 #include "platform/core/asset.hpp"
 #include "platform/core/component.hpp"
 
@@ -22,6 +25,7 @@ class AudioSource : public Component {
   bool isPlaying() const;
 
   void Awake() override;
+  void OnDisable() override;
   void OnDestroy() override;
   static void Describe(TypeBuilder<AudioSource>& t);
 };

@@ -28,7 +28,9 @@ class Collider2D : public Component {
   static void Describe(TypeBuilder<Collider2D>& t);
 };
 
-/// The one 3D trigger the game uses: an axis-aligned box (world units) around its object.
+/// The one 3D trigger the game uses: an axis-aligned box around its object. size and
+/// offset are in the object's local units (world units at scale 1); the box follows the
+/// object's scale but not its rotation.
 class BoxTrigger3D : public Component {
  public:
   Vec3 size{1, 1, 1};

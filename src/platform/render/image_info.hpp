@@ -8,5 +8,7 @@ namespace fb {
 
 /// Size of the image in world units; (0, 0) for an empty or unreadable image.
 Vec2 imageWorldSize(const Image& image);
+/// Size of the image file in its own pixels (SVG px or PNG pixels); (0, 0) when unreadable.
+Vec2 imagePixelSize(const Image& image);
 
 }  // namespace fb

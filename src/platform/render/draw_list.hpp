@@ -1,0 +1,45 @@
+#pragma once
+// What a frame draws, in drawing order: every switched-on sprite, text label and particle
+// system of the active objects of the given scenes (current scene first, then the
+// survivors), sorted by sorting order and, within one order, by hierarchy order
+// (depth-first, parents before children, children in file order). The pointer's hit test
+// uses the same order reversed: the last drawn is the topmost.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/core/transform.hpp"
+
+namespace fb {
+
+class Component;
+class Object;
+class Scene;
+
+struct DrawItem {
+  enum class Kind : uint8_t { Sprite, Text, Particles };
+  Kind kind = Kind::Sprite;
+  int order = 0;          // sorting order
+  uint32_t sequence = 0;  // hierarchy order among the drawn items
+  const Component* component = nullptr;
+  Pose pose;              // world pose of the component's object
+};
+
+class DrawList {
+ public:
+  /// Collects and sorts; the list's storage is reused from frame to frame.
+  void build(std::span<const Scene* const> scenes);
+  /// The current scene and the survivors, as the window and screenshots draw them.
+  void buildCurrent();
+  std::span<const DrawItem> items() const { return items_; }
+
+  /// Sorting order of what the object draws (sprite, else text, else particles); 0 when
+  /// it draws nothing. The pointer's hit test ranks colliders by it.
+  static int sortingOrderOf(const Object& object);
+
+ private:
+  void collect(const Object& object, const Pose& parent, uint32_t& sequence);
+  std::vector<DrawItem> items_;
+};
+
+}  // namespace fb

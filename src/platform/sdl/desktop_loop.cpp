@@ -1,0 +1,207 @@
+#include "platform/sdl/desktop_loop.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/log.hpp"
+#include "platform/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/particle_simulation.hpp"
+#include "platform/services/application.hpp"
+#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/sdl_libraries.hpp"
+#include "platform/sdl/window_presenter.hpp"
+
+namespace fb {
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+constexpr Uint32 kTouchMouseId = UINT32_MAX;  // SDL_TOUCH_MOUSEID without its C cast
+
+}  // namespace
+
+DesktopLoop::DesktopLoop(DesktopOptions options) : options_(std::move(options)) {}
+
+DesktopLoop::~DesktopLoop() {
+  if (engine_) {
+    if (presenter_) engine_->removeSystem(*presenter_);
+    if (audio_) engine_->removeSystem(*audio_);
+  }
+  if (audio_) {
+    if (&AudioBackend::get() == audio_.get()) AudioBackend::set(nullptr);
+    audio_->close();
+  }
+  presenter_.reset();  // textures before their renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool DesktopLoop::open(Engine& engine, std::string& error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  SdlLibraries::ensureImage();
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ = SDL_CreateWindow("fruitblend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                             kDefaultHeight, flags);
+  if (!window_) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::line(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ""));
+
+  engine_ = &engine;
+  presenter_ = std::make_unique<WindowPresenter>(renderer_);
+  audio_ = std::make_unique<MixerAudio>();
+  if (audio_->open()) {
+    AudioBackend::set(audio_.get());
+    engine.addSystem(Phase::Present, *audio_);
+  }
+  // Particles move before they are drawn; the simulation runs once a frame however often
+  // it is added.
+  engine.addSystem(Phase::Present, ParticleSimulation::get());
+  engine.addSystem(Phase::Present, *presenter_);
+  onWindowSize();
+  lastTicks_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+void DesktopLoop::onWindowSize() {
+  // The pointer arrives in window points; the camera maps points, the presenter pixels.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  Camera::setWindowSize(w, h);
+}
+
+void DesktopLoop::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  onWindowSize();
+}
+
+void DesktopLoop::readEvents() {
+  if (releasePending_) {
+    pointerDown_ = false;
+    releasePending_ = false;
+  }
+  if (backReleasePending_) {
+    backHeld_ = false;
+    backReleasePending_ = false;
+  }
+  bool pressedThisFrame = false;
+  bool backPressedThisFrame = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onWindowSize();
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+          backHeld_ = true;
+          backPressedThisFrame = true;
+        } else if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+          toggleFullscreen();
+        }
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+          if (backPressedThisFrame) {
+            backReleasePending_ = true;
+          } else {
+            backHeld_ = false;
+          }
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == kTouchMouseId) break;  // touches arrive as fingers
+        pointerX_ = static_cast<float>(e.motion.x);
+        pointerY_ = static_cast<float>(e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == kTouchMouseId || e.button.button != SDL_BUTTON_LEFT) break;
+        pointerX_ = static_cast<float>(e.button.x);
+        pointerY_ = static_cast<float>(e.button.y);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          pointerDown_ = true;
+          pressedThisFrame = true;
+        } else if (pressedThisFrame) {
+          releasePending_ = true;
+        } else {
+          pointerDown_ = false;
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        // The first finger down is the primary pointer until it lifts.
+        if (e.type == SDL_FINGERDOWN && finger_ == -1) finger_ = e.tfinger.fingerId;
+        if (e.tfinger.fingerId != finger_) break;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        pointerX_ = e.tfinger.x * static_cast<float>(w);
+        pointerY_ = e.tfinger.y * static_cast<float>(h);
+        if (e.type == SDL_FINGERDOWN) {
+          pointerDown_ = true;
+          pressedThisFrame = true;
+        } else if (e.type == SDL_FINGERUP) {
+          finger_ = -1;
+          if (pressedThisFrame) {
+            releasePending_ = true;
+          } else {
+            pointerDown_ = false;
+          }
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  Input::setPointer({pointerX_, pointerY_}, pointerDown_);
+  Input::setBackKey(backHeld_);
+}
+
+std::string DesktopLoop::shotPath(const char* label) const {
+  return (std::filesystem::path(options_.screenshotDir) / (std::string("window_") + label + ".png")).string();
+}
+
+bool DesktopLoop::step() {
+  if (!engine_ || closed_) return false;
+  readEvents();
+  if (closed_) return false;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  float dt = static_cast<float>(static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  lastTicks_ = now;
+  if (frames_ == 0) dt = 1.0f / 60.0f;
+  dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+  const bool last = options_.maxFrames > 0 && frames_ + 1 >= options_.maxFrames;
+  if (!options_.screenshotDir.empty() && (frames_ == 0 || last)) presenter_->captureNext(shotPath(frames_ == 0 ? "first" : "last"));
+  engine_->frame(dt);
+  ++frames_;
+  if (frames_ == 1) Log::line("first frame presented after " + std::to_string(SDL_GetTicks()) + " ms");
+  if (last || Application::quitRequested()) return false;
+  return true;
+}
+
+}  // namespace fb

@@ -1,0 +1,171 @@
+#include "platform/sdl/scene_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/image_info.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_label.hpp"
+
+namespace fb {
+namespace {
+
+constexpr float kSvgPixelsPerUnit = 100.0f;
+constexpr SDL_Color kBars{0, 0, 0, 255};
+constexpr SDL_Color kBackground{38, 50, 72, 255};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+uint64_t keyOf(const Component& c) { return static_cast<uint64_t>(c.handle().index) << 32 | c.handle().generation; }
+
+int pixels(float v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+
+void SceneRenderer::clear(const View& view) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect inside{view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height};
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderFillRect(renderer_, &inside);
+}
+
+bool SceneRenderer::settled(uint64_t key, int width, int height) {
+  // A size is settled when the component was drawn at it for the last few frames in a
+  // row, or when it is drawn for the first time. A scale tween changes the rounded size
+  // at least every other frame and so keeps using the raster it has.
+  constexpr int kSettleFrames = 3;
+  auto [it, first] = settled_.try_emplace(key);
+  Settled& s = it->second;
+  const bool same = s.width == width && s.height == height && s.frame + 1 >= frame_;
+  s.run = same ? s.run + 1 : 1;
+  s.width = width;
+  s.height = height;
+  s.frame = frame_;
+  return first || s.run >= kSettleFrames;
+}
+
+void SceneRenderer::drawCurrent(const View& view) {
+  list_.buildCurrent();
+  draw(list_, view);
+}
+
+void SceneRenderer::draw(const DrawList& list, const View& view) {
+  ++frame_;
+  textures_.beginFrame();
+  texts_.beginFrame();
+  if (settled_.size() > 8192) settled_.clear();  // keys of components long gone
+  const SDL_Rect clip{view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  for (const DrawItem& item : list.items()) {
+    switch (item.kind) {
+      case DrawItem::Kind::Sprite:
+        drawSprite(static_cast<const SpriteRenderer&>(*item.component), item.pose, view);
+        break;
+      case DrawItem::Kind::Text:
+        drawText(static_cast<const TextLabel&>(*item.component), item.pose, view);
+        break;
+      case DrawItem::Kind::Particles:
+        drawParticles(static_cast<const ParticleSystem&>(*item.component), item.pose, view);
+        break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view) {
+  const Vec2 natural = imagePixelSize(s.sprite);
+  if (natural.x <= 0 || natural.y <= 0) return;
+  const float toScreen = view.pixelsPerUnit / kSvgPixelsPerUnit;
+  const float w = natural.x * toScreen * std::fabs(pose.scale.x);
+  const float h = natural.y * toScreen * std::fabs(pose.scale.y);
+  if (w < 0.5f || h < 0.5f) return;
+  const int iw = std::max(1, pixels(w));
+  const int ih = std::max(1, pixels(h));
+  const bool exact = settled(keyOf(s), iw, ih);
+  const TextureCache::Raster r =
+      textures_.get(s.sprite, iw, ih, exact, pixels(natural.x * toScreen), pixels(natural.y * toScreen));
+  if (!r.texture) return;
+  const Vec2 c = view.toPixels(pose.position);
+  const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  int flip = SDL_FLIP_NONE;
+  if (s.flipX != (pose.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+  if (pose.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(r.texture, channel(s.color.r), channel(s.color.g), channel(s.color.b));
+  SDL_SetTextureAlphaMod(r.texture, channel(s.color.a));
+  // World angles turn counterclockwise, SDL's clockwise on a y-down screen.
+  SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, -static_cast<double>(pose.rotation), nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& view) {
+  const float scale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
+  const float base = t.size * view.pixelsPerUnit;
+  const float shown = base * scale;
+  if (shown < 1.0f) return;
+  const int px = std::max(1, pixels(shown));
+  const bool exact = settled(keyOf(t), px, 0);
+  const TextCache::Raster r = texts_.get(t.value, px, exact, std::max(1, pixels(base)));
+  if (!r.texture) return;
+  // The raster may be of another font size (a label whose scale is changing).
+  const float k = base / static_cast<float>(std::max(1, r.pixelSize));
+  const float w = static_cast<float>(r.width) * k * std::fabs(pose.scale.x);
+  const float h = static_cast<float>(r.height) * k * std::fabs(pose.scale.y);
+  const Vec2 c = view.toPixels(pose.position);
+  float left = c.x - w * 0.5f;
+  float pivotX = w * 0.5f;
+  if (t.align == TextLabel::Align::Left) {
+    left = c.x;
+    pivotX = 0;
+  } else if (t.align == TextLabel::Align::Right) {
+    left = c.x - w;
+    pivotX = w;
+  }
+  const SDL_FRect dst{left, c.y - h * 0.5f, w, h};
+  const SDL_FPoint pivot{pivotX, h * 0.5f};
+  SDL_SetTextureColorMod(r.texture, channel(t.color.r), channel(t.color.g), channel(t.color.b));
+  SDL_SetTextureAlphaMod(r.texture, channel(t.color.a));
+  SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, -static_cast<double>(pose.rotation), &pivot, SDL_FLIP_NONE);
+}
+
+void SceneRenderer::drawParticles(const ParticleSystem& p, const Pose& pose, const View& view) {
+  SDL_Texture* texture = nullptr;
+  if (!p.image.empty()) {
+    const Vec2 natural = imagePixelSize(p.image);
+    const int side = std::max(8, pixels(std::max(p.startSize, p.endSize) * view.pixelsPerUnit));
+    const float aspect = natural.x > 0 ? natural.y / natural.x : 1.0f;
+    texture = textures_.get(p.image, side, std::max(1, pixels(side * aspect)), true, side, pixels(side * aspect)).texture;
+  }
+  if (!texture) texture = textures_.softDot();
+  const bool local = p.space == ParticleSystem::Space::Local;
+  const float scale = local ? std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y)) : 1.0f;
+  vertices_.clear();
+  indices_.clear();
+  for (const ParticleSystem::Particle& q : p.particles()) {
+    const float t = std::clamp(q.age / q.life, 0.0f, 1.0f);
+    const float size = (p.startSize + (p.endSize - p.startSize) * t) * q.sizeFactor * scale * view.pixelsPerUnit;
+    const Color& a = p.startColor;
+    const Color& b = p.endColor;
+    const SDL_Color color{channel(a.r + (b.r - a.r) * t), channel(a.g + (b.g - a.g) * t),
+                          channel(a.b + (b.b - a.b) * t), channel(a.a + (b.a - a.a) * t)};
+    if (color.a == 0 || size < 0.5f) continue;
+    const Vec3 world = local ? pose.apply({q.position.x, q.position.y, 0.0f}) : Vec3{q.position.x, q.position.y, 0.0f};
+    const Vec2 c = view.toPixels(world);
+    const float r = size * 0.5f;
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back({{c.x - r, c.y - r}, color, {0, 0}});
+    vertices_.push_back({{c.x + r, c.y - r}, color, {1, 0}});
+    vertices_.push_back({{c.x + r, c.y + r}, color, {1, 1}});
+    vertices_.push_back({{c.x - r, c.y + r}, color, {0, 1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+  if (indices_.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+}  // namespace fb

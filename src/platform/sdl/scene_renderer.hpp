@@ -1,0 +1,58 @@
+#pragma once
+// Draws a DrawList onto an SDL renderer (the window's, or a software renderer on a
+// surface for screenshots: the same code either way). Sprites go through
+// SDL_RenderCopyEx from rasters made at their shown size; each particle system is one
+// SDL_RenderGeometry batch.
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/draw_list.hpp"
+#include "platform/render/view.hpp"
+#include "platform/sdl/text_cache.hpp"
+#include "platform/sdl/texture_cache.hpp"
+
+namespace fb {
+
+class ParticleSystem;
+class SpriteRenderer;
+class TextLabel;
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(SDL_Renderer* renderer);
+
+  /// Fills the target: bars outside the view's 9:16 area, background inside it.
+  void clear(const View& view);
+  /// Draws the items in order into the view.
+  void draw(const DrawList& list, const View& view);
+  /// Builds the list of the current scene and survivors and draws it.
+  void drawCurrent(const View& view);
+
+  TextureCache& textures() { return textures_; }
+  TextCache& texts() { return texts_; }
+
+ private:
+  struct Settled {
+    int width = 0, height = 0;
+    uint64_t frame = 0;  // last frame drawn
+    int run = 0;         // frames in a row at this size
+  };
+  bool settled(uint64_t key, int width, int height);
+  void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view);
+  void drawText(const TextLabel& t, const Pose& pose, const View& view);
+  void drawParticles(const ParticleSystem& p, const Pose& pose, const View& view);
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  TextCache texts_;
+  DrawList list_;
+  uint64_t frame_ = 0;
+  std::unordered_map<uint64_t, Settled> settled_;  // by component handle
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace fb

@@ -1,0 +1,82 @@
+#include "platform/sdl/software_target.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/render/view.hpp"
+#include "platform/sdl/scene_renderer.hpp"
+#include "platform/sdl/sdl_libraries.hpp"
+
+namespace fb {
+
+struct SoftwareTarget::Impl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SceneRenderer> scene;
+
+  bool open(std::string& error) {
+    if (renderer) return true;
+    SdlLibraries::ensureImage();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+      error = std::string("no surface: ") + SDL_GetError();
+      return false;
+    }
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+      error = std::string("no software renderer: ") + SDL_GetError();
+      return false;
+    }
+    scene = std::make_unique<SceneRenderer>(renderer);
+    return true;
+  }
+
+  ~Impl() {
+    scene.reset();  // its textures belong to the renderer
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+SoftwareTarget::SoftwareTarget() : impl_(std::make_unique<Impl>()) {}
+SoftwareTarget::~SoftwareTarget() = default;
+
+SoftwareTarget& SoftwareTarget::get() {
+  static SoftwareTarget t;
+  return t;
+}
+
+bool SoftwareTarget::drawCurrent(std::string& error) {
+  if (!impl_->open(error)) return false;
+  const View view = View::letterbox(kWidth, kHeight);
+  impl_->scene->clear(view);
+  impl_->scene->drawCurrent(view);
+  SDL_RenderFlush(impl_->renderer);
+  return true;
+}
+
+bool SoftwareTarget::savePng(const std::string& path, std::string& error) {
+  if (!impl_->surface) {
+    error = "nothing drawn";
+    return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+uint32_t SoftwareTarget::pixel(int x, int y) const {
+  SDL_Surface* s = impl_->surface;
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+  const uint32_t argb = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+  return argb << 8 | argb >> 24;
+}
+
+}  // namespace fb

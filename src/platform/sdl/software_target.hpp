@@ -1,0 +1,33 @@
+#pragma once
+// An off-screen 540x960 drawing target: SDL's software renderer on a surface. Needs no
+// window and no display, and draws with the same SceneRenderer as the window. Kept for
+// the process, so its rasters are made once.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace fb {
+
+class SoftwareTarget {
+ public:
+  static constexpr int kWidth = 540;
+  static constexpr int kHeight = 960;
+
+  static SoftwareTarget& get();
+  ~SoftwareTarget();
+
+  /// Clears and draws the current scene with the survivors. False when SDL cannot make
+  /// the surface or renderer (error set).
+  bool drawCurrent(std::string& error);
+  /// Writes the last drawing as a PNG.
+  bool savePng(const std::string& path, std::string& error);
+  /// RGBA of one pixel of the last drawing (tests): 0xRRGGBBAA.
+  uint32_t pixel(int x, int y) const;
+
+ private:
+  SoftwareTarget();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fb

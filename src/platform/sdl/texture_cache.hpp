@@ -1,0 +1,68 @@
+#pragma once
+// Sprite textures of one SDL renderer. SVG images are rasterized at the pixel size they
+// are shown at (PNG images are resampled to it), once per size, and kept until the cache
+// passes its memory budget; then the least recently used go. A size that changes every
+// frame (a scale tween) is drawn from the nearest raster instead, so a tween costs no
+// rasterization per frame.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/asset.hpp"
+
+namespace fb {
+
+class TextureCache {
+ public:
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = 48u << 20);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  /// A texture to draw image at width x height pixels. With rasterize, an exact raster is
+  /// made when there is none (the size is settled); otherwise the nearest existing one is
+  /// used, or the image's raster at baseWidth x baseHeight (its size at scale 1).
+  Raster get(const Image& image, int width, int height, bool rasterize, int baseWidth, int baseHeight);
+  /// A 64x64 white dot with soft edges, for particles without an image.
+  SDL_Texture* softDot();
+  /// Starts a frame: resets the per-frame rasterization budget and evicts over budget.
+  void beginFrame();
+  void clear();
+
+  size_t textureCount() const;
+  size_t bytes() const { return bytes_; }
+  /// Rasterizations so far (benchmarks, tests).
+  uint64_t rasterizations() const { return rasterizations_; }
+
+ private:
+  struct Entry {
+    int width = 0, height = 0;  // requested size, the key
+    Raster raster;
+    uint64_t lastUsed = 0;
+  };
+  Entry* find(uint32_t image, int width, int height);
+  Entry* make(const Image& image, int width, int height);
+  SDL_Surface* rasterize(const Image& image, int width, int height);
+  void evict();
+
+  SDL_Renderer* renderer_;
+  size_t budget_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 1;
+  int madeThisFrame_ = 0;
+  uint64_t rasterizations_ = 0;
+  SDL_Texture* softDot_ = nullptr;
+  std::unordered_map<uint32_t, std::vector<Entry>> entries_;
+  std::unordered_map<uint32_t, std::string> svgText_;    // file contents
+  std::unordered_map<uint32_t, SDL_Surface*> pngs_;      // decoded, ARGB8888
+};
+
+}  // namespace fb

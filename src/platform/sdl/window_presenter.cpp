@@ -1,0 +1,41 @@
+#include "platform/sdl/window_presenter.hpp"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "platform/core/log.hpp"
+#include "platform/render/view.hpp"
+
+namespace fb {
+
+WindowPresenter::WindowPresenter(SDL_Renderer* renderer) : renderer_(renderer), scene_(renderer) {}
+
+void WindowPresenter::run(float) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const View view = View::letterbox(w, h);
+  scene_.clear(view);
+  scene_.drawCurrent(view);
+  if (!capturePath_.empty()) capture();
+  SDL_RenderPresent(renderer_);
+  ++presented_;
+}
+
+void WindowPresenter::capture() {
+  // Read back before presenting: after SDL_RenderPresent the back buffer is undefined.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(capturePath_).parent_path(), ec);
+    if (IMG_SavePNG(s, capturePath_.c_str()) != 0) Log::line("screenshot: cannot write " + capturePath_);
+  } else {
+    Log::line(std::string("screenshot: ") + SDL_GetError());
+  }
+  SDL_FreeSurface(s);
+  capturePath_.clear();
+}
+
+}  // namespace fb

@@ -1,0 +1,33 @@
+#pragma once
+// The present-phase system of the desktop window: clears, draws the current scene and the
+// survivors into the letterboxed view of the renderer's output (pixels, so a high-DPI
+// back buffer is drawn at full resolution) and presents. Can capture the frame to a PNG
+// just before presenting.
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/engine.hpp"
+#include "platform/sdl/scene_renderer.hpp"
+
+namespace fb {
+
+class WindowPresenter : public FrameSystem {
+ public:
+  explicit WindowPresenter(SDL_Renderer* renderer);
+  void run(float deltaSeconds) override;
+  /// The next presented frame is also written to path.
+  void captureNext(std::string path) { capturePath_ = std::move(path); }
+  /// Frames presented so far.
+  int presented() const { return presented_; }
+  SceneRenderer& scene() { return scene_; }
+
+ private:
+  void capture();
+  SDL_Renderer* renderer_;
+  SceneRenderer scene_;
+  std::string capturePath_;
+  int presented_ = 0;
+};
+
+}  // namespace fb

@@ -1,0 +1,86 @@
+#include "platform/physics/trigger3d_tracker.hpp"
+
+#include <gtest/gtest.h>
+
+#include "unit/physics/contact_probe.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/collider2d.hpp"
+
+namespace fb {
+namespace {
+
+using test::ContactProbe;
+using Events = std::vector<std::string>;
+
+class Trigger3DTest : public ::testing::Test {
+ protected:
+  Events step() {
+    ContactProbe::log().clear();
+    const Scene* scenes[] = {&scene};
+    tracker.step(scenes);
+    return ContactProbe::log();
+  }
+  Object& trigger(const char* name, Vec3 at, Vec3 size = {1, 1, 1}) {
+    Object& o = scene.create(name);
+    o.setLocalPosition(at);
+    o.add<BoxTrigger3D>().size = size;
+    o.add<ContactProbe>();
+    return o;
+  }
+  Object& flat(const char* name, Vec3 at, const char* tag = "") {
+    Object& o = scene.create(name);
+    o.setLocalPosition(at);
+    o.setTag(tag);
+    o.add<Collider2D>();
+    o.add<ContactProbe>();
+    return o;
+  }
+  Scene scene{"s", -1};
+  Trigger3DTracker tracker;
+};
+
+TEST_F(Trigger3DTest, A2DColliderEnteringTheBoxIsReportedToBothOnce) {
+  trigger("coll", {0, 0, 0}, {1, 1, 1});
+  Object& glass = flat("glass", {3, 0, 0}, "glass");
+  EXPECT_TRUE(step().empty());
+  glass.setLocalPosition({0.9f, 0, 0});
+  EXPECT_EQ(step(), (Events{"coll:trigger3d:glass", "glass:trigger3d:coll"}));
+  EXPECT_TRUE(step().empty());  // still inside
+  glass.setLocalPosition({3, 0, 0});
+  EXPECT_TRUE(step().empty());  // leaving says nothing
+  glass.setLocalPosition({0, 0.5f, 0});
+  EXPECT_EQ(step().size(), 2u);  // every entry counts
+}
+
+TEST_F(Trigger3DTest, TwoBoxesOverlapInAllThreeAxes) {
+  trigger("a", {0, 0, 0});
+  Object& b = trigger("b", {0.5f, 0.5f, 3});
+  EXPECT_TRUE(step().empty());  // apart in depth
+  b.setLocalPosition({0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(step(), (Events{"a:trigger3d:b", "b:trigger3d:a"}));
+}
+
+TEST_F(Trigger3DTest, SwitchedOffOrInactiveTakesNoPartButSwitchedOffListenersHear) {
+  Object& box = trigger("coll", {0, 0, 0});
+  Object& glass = flat("glass", {0, 0, 0});
+  box.get<BoxTrigger3D>()->setEnabled(false);
+  EXPECT_TRUE(step().empty());
+  box.get<BoxTrigger3D>()->setEnabled(true);
+  glass.setActive(false);
+  EXPECT_TRUE(step().empty());
+  glass.setActive(true);
+  glass.get<ContactProbe>()->setEnabled(false);
+  EXPECT_EQ(step(), (Events{"coll:trigger3d:glass", "glass:trigger3d:coll"}));
+}
+
+TEST_F(Trigger3DTest, TheBoxFollowsScaleAndOffset) {
+  Object& box = trigger("coll", {0, 0, 0});
+  box.get<BoxTrigger3D>()->offset = {2, 0, 0};
+  box.setLocalScale({2, 1, 1});  // offset 4 world units, half width 1
+  flat("near", {1.8f, 0, 0});
+  flat("inside", {5.4f, 0, 0});
+  EXPECT_EQ(step(), (Events{"coll:trigger3d:inside", "inside:trigger3d:coll"}));
+}
+
+}  // namespace
+}  // namespace fb

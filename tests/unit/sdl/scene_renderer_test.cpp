@@ -1,0 +1,120 @@
+#include "platform/sdl/scene_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/assets.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_label.hpp"
+
+namespace fb {
+namespace {
+
+// A 90 x 160 software target: 16 pixels per world unit.
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets", FB_SOURCE_DIR "/tests/fixtures/assets", FB_BUILD_ASSETS});
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 90, 160, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    drawer_ = std::make_unique<SceneRenderer>(renderer_);
+  }
+  void TearDown() override {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  void draw() {
+    const Scene* scenes[] = {&scene_};
+    list_.build(scenes);
+    drawer_->clear(view_);
+    drawer_->draw(list_, view_);
+  }
+  uint32_t pixel(Vec3 world) {
+    const Vec2 p = view_.toPixels(world);
+    return static_cast<const uint32_t*>(surface_->pixels)[static_cast<int>(p.y) * (surface_->pitch / 4) +
+                                                         static_cast<int>(p.x)] & 0xFFFFFFu;
+  }
+  SpriteRenderer& square(const char* name, Vec3 at, Color color, int order, const char* image = "white") {
+    Object& o = scene_.create(name);
+    o.setLocalPosition(at);
+    auto& s = o.add<SpriteRenderer>();
+    s.sprite = Image(image);
+    s.color = color;
+    s.order = order;
+    return s;
+  }
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneRenderer> drawer_;
+  View view_ = View::letterbox(90, 160);
+  DrawList list_;
+  Scene scene_{"s", -1};
+};
+
+TEST_F(SceneRendererTest, HigherOrderIsDrawnOnTopWhateverTheHierarchy) {
+  square("top", {0, 0, 0}, {0, 0, 1, 1}, 5);     // blue, first in the file
+  square("bottom", {0.4f, 0, 0}, {1, 0, 0, 1}, 1);  // red, later but lower
+  draw();
+  EXPECT_EQ(pixel({0.2f, 0, 0}), 0x0000FFu);
+  EXPECT_EQ(pixel({0.7f, 0, 0}), 0xFF0000u);
+}
+
+TEST_F(SceneRendererTest, TintMultipliesTheImageColour) {
+  // square.svg is #ffb703; a tint of (1, 0.5, 0) keeps red, halves green, drops blue.
+  square("s", {0, 0, 0}, {1, 0.5f, 0, 1}, 0, "square");
+  draw();
+  const uint32_t c = pixel({0, 0, 0});
+  EXPECT_EQ(c >> 16, 0xFFu);
+  EXPECT_NEAR(static_cast<int>(c >> 8 & 0xFF), 0xB7 / 2, 2);
+  EXPECT_EQ(c & 0xFF, 0u);
+}
+
+TEST_F(SceneRendererTest, AScaleTweenDoesNotRasterizeEveryFrame) {
+  SpriteRenderer& s = square("s", {0, 0, 0}, {1, 1, 1, 1}, 0);
+  draw();
+  const uint64_t first = drawer_->textures().rasterizations();
+  for (int i = 1; i <= 30; ++i) {
+    s.object().setLocalScale({1.0f + 0.05f * static_cast<float>(i), 1.0f + 0.05f * static_cast<float>(i), 1});
+    draw();
+  }
+  EXPECT_EQ(drawer_->textures().rasterizations(), first);  // drawn from the scale-1 raster
+  for (int i = 0; i < 4; ++i) draw();  // settled: a few frames at one size get their own raster, once
+  EXPECT_EQ(drawer_->textures().rasterizations(), first + 1);
+}
+
+TEST_F(SceneRendererTest, FlipAndAlphaChangeWhatIsSeen) {
+  // The arrow points right: its head is above the shaft only on the right.
+  SpriteRenderer& s = square("arrow", {0, 0, 0}, {1, 1, 1, 1}, 0, "demo/arrow");
+  s.object().setLocalScale({4, 4, 1});
+  const Vec3 right{0.6f, 1.0f, 0}, left{-0.6f, 1.0f, 0};
+  draw();
+  const uint32_t head = pixel(right);
+  EXPECT_NE(head, pixel(left));
+  s.flipX = true;
+  draw();
+  EXPECT_EQ(pixel(left), head);
+  s.flipX = false;
+  s.object().setLocalScale({-4, 4, 1});  // a negative scale mirrors too
+  draw();
+  EXPECT_EQ(pixel(left), head);
+  s.setAlpha(0.5f);
+  draw();
+  EXPECT_NE(pixel(left), head);
+}
+
+TEST_F(SceneRendererTest, TextIsDrawnInItsColour) {
+  Object& o = scene_.create("label");
+  auto& t = o.add<TextLabel>();
+  t.value = "MMMM";
+  t.size = 1.0f;
+  t.color = {0, 1, 0, 1};
+  draw();
+  int green = 0;
+  for (float x = -1.5f; x <= 1.5f; x += 0.1f) green += pixel({x, 0, 0}) == 0x00FF00u;
+  EXPECT_GT(green, 5);
+}
+
+}  // namespace
+}  // namespace fb

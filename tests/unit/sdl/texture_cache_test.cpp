@@ -1,0 +1,92 @@
+#include "platform/sdl/texture_cache.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/assets.hpp"
+
+namespace fb {
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Assets::get().setRoots({FB_SOURCE_DIR "/tests/fixtures/assets", FB_BUILD_ASSETS});
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(TextureCacheTest, RasterizesOncePerSize) {
+  TextureCache cache(renderer_);
+  const Image square("square");  // 100 x 100 SVG px
+  auto a = cache.get(square, 96, 96, true, 96, 96);
+  ASSERT_NE(a.texture, nullptr);
+  EXPECT_EQ(a.width, 96);
+  EXPECT_EQ(a.height, 96);
+  cache.beginFrame();
+  EXPECT_EQ(cache.get(square, 96, 96, true, 96, 96).texture, a.texture);
+  auto b = cache.get(square, 48, 48, true, 96, 96);
+  EXPECT_NE(b.texture, a.texture);
+  EXPECT_EQ(b.width, 48);
+  EXPECT_EQ(cache.rasterizations(), 2u);
+  EXPECT_EQ(cache.bytes(), (96u * 96 + 48 * 48) * 4);
+}
+
+TEST_F(TextureCacheTest, UnsettledSizesReuseTheNearestRaster) {
+  struct Case {
+    int wanted;
+    int expectedWidth;  // raster handed out
+  };
+  const Case cases[] = {
+      {40, 48},   // the smallest raster that is at least as large
+      {60, 96},
+      {200, 96},  // larger than all: the base raster, drawn scaled up
+  };
+  TextureCache cache(renderer_);
+  const Image square("square");
+  cache.get(square, 96, 96, true, 96, 96);
+  cache.get(square, 48, 48, true, 96, 96);
+  for (const auto& c : cases) {
+    EXPECT_EQ(cache.get(square, c.wanted, c.wanted, false, 96, 96).width, c.expectedWidth) << c.wanted;
+  }
+  EXPECT_EQ(cache.rasterizations(), 2u);
+}
+
+TEST_F(TextureCacheTest, FirstDrawOfAnUnsettledSizeMakesTheBaseRaster) {
+  TextureCache cache(renderer_);
+  auto r = cache.get(Image("square"), 10, 10, false, 96, 96);
+  EXPECT_EQ(r.width, 96);
+  EXPECT_EQ(cache.rasterizations(), 1u);
+}
+
+TEST_F(TextureCacheTest, OverBudgetTheLeastRecentlyUsedGo) {
+  TextureCache cache(renderer_, 100 * 100 * 4 * 2);  // room for two 100 x 100 rasters
+  const Image square("square");
+  for (int size : {100, 99, 98}) {
+    cache.get(square, size, size, true, 100, 100);
+    cache.beginFrame();
+  }
+  cache.beginFrame();
+  EXPECT_LE(cache.bytes(), 100u * 100 * 4 * 2);
+  EXPECT_EQ(cache.textureCount(), 2u);
+  cache.get(square, 98, 98, true, 100, 100);  // newest kept
+  EXPECT_EQ(cache.rasterizations(), 3u);
+  cache.get(square, 100, 100, true, 100, 100);  // oldest was dropped: made again
+  EXPECT_EQ(cache.rasterizations(), 4u);
+}
+
+TEST_F(TextureCacheTest, MissingImageGivesNoTexture) {
+  TextureCache cache(renderer_);
+  EXPECT_EQ(cache.get(Image("nothing/here"), 10, 10, true, 10, 10).texture, nullptr);
+  EXPECT_NE(cache.softDot(), nullptr);
+}
+
+}  // namespace
+}  // namespace fb

@@ -8,6 +8,7 @@
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/physics/physics2d.hpp"
+#include "platform/render/particle_simulation.hpp"
 #include "platform/routine/scheduler.hpp"
 #include "platform/tween/tween_system.hpp"
 
@@ -22,6 +23,8 @@ Engine::Engine() {
   addSystem(Phase::Physics, Physics2D::get());
   addSystem(Phase::Tweens, TweenSystem::get());
   addSystem(Phase::Tweens, ArgTweenSystem::get());
+  // Particles move in every run, headless too; the window adds its drawing after this.
+  addSystem(Phase::Present, ParticleSimulation::get());
 }
 
 Engine::~Engine() {

@@ -18,7 +18,8 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
       }
       continue;
     }
-    if (c == '#') {
+    // A comment starts at a word's start; inside a word '#' is a child index (menu#3).
+    if (c == '#' && !haveWord) {
       text = line.substr(0, i);
       break;
     }

@@ -22,6 +22,7 @@ struct ArgTweenRecord {
   Vec3 to{0, 0, 0};      // from, with the given axes replaced by the end value
   ArgSpec spec;
   float duration = 0;    // seconds of one run; for a speed it is set when the tween begins
+  double perSecond = 0;  // 1 / duration, set when the tween begins
   uint32_t generation = 1;
   Ease curve = Ease::OutQuad;
   uint8_t flags = 0;

@@ -116,7 +116,7 @@ void ArgTweenSystem::step(uint32_t index, float dt) {
   }
   if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
   if ((r.flags & kArgBegun) == 0) begin(r, *object);
-  const LoopPhase phase = loopPhase(r.clock, r.duration, loopCount(r.spec.loop), loopTypeOf(r.spec.loop));
+  const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, loopCount(r.spec.loop), loopTypeOf(r.spec.loop));
   write(r.spec, *object, r.from + (r.to - r.from) * evaluate(r.curve, phase.progress));
   if (phase.finished) end(r);
 }
@@ -133,16 +133,19 @@ void ArgTweenSystem::begin(ArgTweenRecord& r, Object& object) {
     const Vec3 d = r.to - r.from;
     r.duration = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) / r.spec.amount;
   }
+  r.perSecond = r.duration > 0.0f ? 1.0 / static_cast<double>(r.duration) : 0.0;
 }
 
 void ArgTweenSystem::end(ArgTweenRecord& r) {
   r.flags |= kArgDying;
+  ended_ = true;
   if (++r.generation == 0) r.generation = 1;
 }
 
 void ArgTweenSystem::sweep() {
-  slots_.endPass([this](uint32_t index) { return (records_[index].flags & kArgDying) != 0; },
+  slots_.endPass(ended_, [this](uint32_t index) { return (records_[index].flags & kArgDying) != 0; },
                  [this](uint32_t index) { records_[index].flags = 0; });
+  ended_ = false;
 }
 
 void ArgTweenSystem::onSceneChanged() {

@@ -71,6 +71,7 @@ class ArgTweenSystem : public FrameSystem {
 
   std::vector<ArgTweenRecord> records_;
   SlotOrder slots_;
+  bool ended_ = false;  // some tween ended since the last sweep
 };
 
 }  // namespace fb

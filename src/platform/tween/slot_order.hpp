@@ -35,10 +35,16 @@ class SlotOrder {
   void beginPass() { inPass_ = true; }
 
   /// Ends a pass: slots for which dead(index) holds are handed to release(index) and
-  /// become free; slots created during the pass join the end of the list.
+  /// become free; slots created during the pass join the end of the list. anyDead false
+  /// says no slot ended since the last pass, which skips the walk over the list.
   template <class Dead, class Release>
-  void endPass(Dead dead, Release release) {
+  void endPass(bool anyDead, Dead dead, Release release) {
     inPass_ = false;
+    if (!anyDead) {
+      order_.insert(order_.end(), pending_.begin(), pending_.end());
+      pending_.clear();
+      return;
+    }
     size_t keep = 0;
     for (uint32_t index : order_) {
       if (dead(index)) {

@@ -1,7 +1,12 @@
 #pragma once
 // Reading, computing and writing the property a tween drives (internal to TweenSystem).
 // Every value travels as a Vec3; scalar properties (one axis, an angle, an alpha) use x.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/handle.hpp"
+#include "platform/core/object.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/loop_timeline.hpp"
 #include "platform/tween/tween_record.hpp"
 
@@ -11,14 +16,69 @@ namespace fb {
 /// SpriteRenderer for Fade).
 Vec3 readProperty(TweenKind kind, Tracked& subject);
 
-/// Writes the property; with snapping, positions and scales are rounded to whole units.
-void writeProperty(TweenKind kind, Tracked& subject, Vec3 value, bool snapping);
 
 /// Resolves from/to of a tween that begins now, given the property's current value.
 /// Shakes are left to the caller (they may share a rest value with an older shake).
 void resolveEnds(TweenRecord& r, const TweenExtra& x, Vec3 current);
 
+
+// Hot path, inline: both run once per tween per frame.
+
+/// Writes the property; with snapping, positions and scales are rounded to whole units.
+inline void writeProperty(TweenKind kind, Tracked& subject, Vec3 value, bool snapping) {
+  if (snapping) value = {std::round(value.x), std::round(value.y), std::round(value.z)};
+  switch (kind) {
+    case TweenKind::Move:
+    case TweenKind::Jump: static_cast<Object&>(subject).setPosition(value); return;
+    case TweenKind::LocalMove:
+    case TweenKind::LocalJump:
+    case TweenKind::ShakePosition: static_cast<Object&>(subject).setLocalPosition(value); return;
+    case TweenKind::LocalMoveX: {
+      Object& o = static_cast<Object&>(subject);
+      Vec3 p = o.localPosition();
+      p.x = value.x;
+      o.setLocalPosition(p);
+      return;
+    }
+    case TweenKind::LocalMoveY: {
+      Object& o = static_cast<Object&>(subject);
+      Vec3 p = o.localPosition();
+      p.y = value.x;
+      o.setLocalPosition(p);
+      return;
+    }
+    case TweenKind::Rotate: static_cast<Object&>(subject).setRotation(value.x); return;
+    case TweenKind::LocalRotate: static_cast<Object&>(subject).setLocalRotation(value.x); return;
+    case TweenKind::Scale:
+    case TweenKind::ShakeScale: static_cast<Object&>(subject).setLocalScale(value); return;
+    case TweenKind::Fade: static_cast<SpriteRenderer&>(subject).color.a = value.x; return;
+  }
+}
+
 /// The value of the tween at a loop phase.
-Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& phase);
+inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& phase) {
+  Vec3 from = r.from;
+  Vec3 to = r.to;
+  if (r.loopType == LoopType::Incremental && phase.loop > 0) {
+    Vec3 step = (to - from) * static_cast<float>(phase.loop);
+    from += step;
+    to += step;
+  }
+  const float e = evaluate(r.ease, phase.progress);
+  switch (r.kind) {
+    case TweenKind::ShakePosition:
+    case TweenKind::ShakeScale: return from + shakeOffset(x.shake, e);
+    case TweenKind::Jump:
+    case TweenKind::LocalJump: {
+      // Each hop is a parabola whose top lies jumpPower above the straight path.
+      Vec3 v = from + (to - from) * e;
+      float hops = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(x.jumps);
+      float s = hops - static_cast<float>(static_cast<int>(hops));  // hops >= 0
+      v.y += x.jumpPower * 4.0f * s * (1.0f - s);
+      return v;
+    }
+    default: return from + (to - from) * e;
+  }
+}
 
 }  // namespace fb

@@ -24,12 +24,12 @@ enum TweenFlag : uint8_t {
 };
 
 struct TweenRecord {
-  HandleId object;         // the object the tween belongs to
   HandleId subject;        // what is written: the object, or its sprite for Fade
   double clock = 0;        // seconds since the tween began; negative during the delay
   Vec3 from{0, 0, 0};      // start value of loop 0 (scalars in x)
   Vec3 to{0, 0, 0};        // end value of loop 0
   float duration = 0;      // seconds per loop
+  float perSecond = 0;     // 1 / duration (0 for a duration of 0)
   int32_t loops = 1;
   uint32_t generation = 1; // moves on whenever the slot's tween ends
   TweenKind kind = TweenKind::Move;
@@ -39,12 +39,14 @@ struct TweenRecord {
 };
 
 struct TweenExtra {
+  // What jumps and shakes read every frame comes first, in the extra's first cache line.
+  ShakeParams shake;
+  float jumpPower = 0;
+  int jumps = 1;
+  HandleId object;         // the object the tween belongs to
   Vec3 target{0, 0, 0};    // end value as requested (see TweenInfo::end)
   float delay = 0;
   RotateMode rotateMode = RotateMode::Shortest;
-  float jumpPower = 0;
-  int jumps = 1;
-  ShakeParams shake;
   std::string id;
   std::function<void()> onComplete;
   HandleId owner;          // component the completion runs for, if any

@@ -28,6 +28,7 @@ void TweenSystem::reserve(size_t n) {
   records_.reserve(n);
   extras_.reserve(n);
   slots_.reserve(n);
+  shakes_.reserve(n / 8);
 }
 
 Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3 target, float seconds) {
@@ -44,15 +45,16 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
   const uint32_t generation = r.generation;
   r = TweenRecord{};
   r.generation = generation;
-  r.object = object.handle();
   r.subject = subject.handle();
   r.kind = kind;
   r.duration = seconds;
+  r.perSecond = seconds > 0.0f ? 1.0f / seconds : 0.0f;
   // Created outside the tween phase: it begins in this frame's tween phase with no time
   // passed yet. Created inside it: it joins after the pass and first advances next frame.
   r.flags = kTweenAlive | (slots_.inPass() ? 0 : kTweenFresh);
 
   TweenExtra& x = extras_[index];
+  x.object = object.handle();
   x.target = target;
   x.delay = 0;
   x.rotateMode = RotateMode::Shortest;
@@ -89,21 +91,28 @@ void TweenSystem::run(float deltaSeconds) {
 
 void TweenSystem::step(uint32_t index, float dt) {
   TweenRecord& r = records_[index];
-  if (!isLive(index)) return;
+  constexpr uint8_t kState = kTweenAlive | kTweenDying | kTweenPaused | kTweenFresh | kTweenBegun;
+  const uint8_t state = r.flags & kState;
+  if ((state & kTweenAlive) == 0 || (state & kTweenDying) != 0) return;
   Tracked* subject = Tracked::resolve(r.subject);
   if (subject == nullptr) {
     end(r);
     return;
   }
-  if (r.flags & kTweenPaused) return;
-  if (r.flags & kTweenFresh) {
-    r.flags &= static_cast<uint8_t>(~kTweenFresh);
+  if (state != (kTweenAlive | kTweenBegun)) {
+    // Paused, fresh, or not begun yet: the rare cases, kept off the common path.
+    if (state & kTweenPaused) return;
+    if (state & kTweenFresh) {
+      r.flags &= static_cast<uint8_t>(~kTweenFresh);
+    } else {
+      r.clock += dt;
+    }
+    if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
+    if ((r.flags & kTweenBegun) == 0) begin(index, *subject);
   } else {
     r.clock += dt;
   }
-  if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
-  if ((r.flags & kTweenBegun) == 0) begin(index, *subject);
-  const LoopPhase phase = loopPhase(r.clock, r.duration, r.loops, r.loopType);
+  const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, r.loops, r.loopType);
   writeProperty(r.kind, *subject, valueAt(r, extras_[index], phase), (r.flags & kTweenSnapping) != 0);
   if (phase.finished) finish(index);
 }
@@ -118,14 +127,14 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
     return;
   }
   Vec3 rest = current;
-  for (uint32_t other : slots_.listed()) {
+  for (uint32_t other : shakes_) {
     const TweenRecord& o = records_[other];
-    if (other != index && o.kind == r.kind && o.subject == r.subject && (o.flags & kTweenBegun) != 0 &&
-        isLive(other)) {
+    if (o.kind == r.kind && o.subject == r.subject && isLive(other)) {
       rest = o.from;
       break;
     }
   }
+  shakes_.push_back(index);
   r.from = rest;
   r.to = rest;
   x.shake.seed = shakeRandom_.next();
@@ -133,6 +142,7 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
 
 void TweenSystem::end(TweenRecord& r) {
   r.flags |= kTweenDying;
+  ended_ = true;
   if (++r.generation == 0) r.generation = 1;  // 0 stays the null handle's generation
 }
 
@@ -161,11 +171,13 @@ void TweenSystem::reportFailure(uint32_t index, const std::exception& e) {
 }
 
 void TweenSystem::sweep() {
-  slots_.endPass([this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; },
+  if (ended_) std::erase_if(shakes_, [this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; });
+  slots_.endPass(ended_, [this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; },
                  [this](uint32_t index) {
                    records_[index].flags = 0;
                    extras_[index].onComplete = nullptr;
                  });
+  ended_ = false;
 }
 
 void TweenSystem::onSceneChanged() {
@@ -191,7 +203,7 @@ auto byId(std::string_view id) {
   return [id](const TweenRecord&, const TweenExtra& x) { return x.id == id; };
 }
 auto byObject(const Object& o) {
-  return [h = o.handle()](const TweenRecord& r, const TweenExtra&) { return r.object == h; };
+  return [h = o.handle()](const TweenRecord&, const TweenExtra& x) { return x.object == h; };
 }
 void setPaused(TweenRecord& r) { r.flags |= kTweenPaused; }
 void clearPaused(TweenRecord& r) { r.flags &= static_cast<uint8_t>(~kTweenPaused); }
@@ -222,7 +234,7 @@ size_t TweenSystem::count() const {
 std::vector<TweenInfo> TweenSystem::tweensOf(const Object& object) const {
   std::vector<TweenInfo> out;
   slots_.forEach([&](uint32_t index) {
-    if (records_[index].object != object.handle()) return;
+    if (extras_[index].object != object.handle()) return;
     if (auto i = info(index)) out.push_back(*i);
   });
   return out;

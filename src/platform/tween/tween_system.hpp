@@ -90,7 +90,9 @@ class TweenSystem : public FrameSystem {
   std::vector<TweenRecord> records_;
   std::vector<TweenExtra> extras_;
   SlotOrder slots_;
+  std::vector<uint32_t> shakes_;  // begun shakes, so a new shake finds an older one quickly
   ShakeRandom shakeRandom_;
+  bool ended_ = false;  // some tween ended since the last sweep
 };
 
 }  // namespace fb

@@ -1,0 +1,268 @@
+// Tween benchmarks: the per-frame cost of 10,000 running tweens of mixed kinds against a
+// plain loop that eases and writes the same values, heap allocations per frame in the
+// steady state (counted by the replaced global operator new below), and creation cost.
+//
+//   ./build/bench/tween_bench
+//
+// Counters: ns_per_tween (one tween's update), allocs_per_frame, and in BM_TweenVsPlainLoop
+// the ratio of the tween update to the plain loop over the same objects (target <= 1.5).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/argtween/arg_tween_system.hpp"
+#include "platform/argtween/argtweens.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/object.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/tween/loop_timeline.hpp"
+#include "platform/tween/shake_path.hpp"
+#include "platform/tween/tween_system.hpp"
+#include "platform/tween/tweens.hpp"
+
+namespace {
+size_t gAllocations = 0;  // main thread only, like the tween systems
+}
+
+// Out of line, so the compiler never pairs an inlined malloc with a delete expression.
+[[gnu::noinline]] void* operator new(size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace fb {
+namespace {
+
+constexpr int kTweens = 10000;
+constexpr int kKinds = 10;
+constexpr float kDt = 1.0f / 60.0f;
+
+// The same tween as the plain loop sees it: what a hand-written animation would keep.
+struct Plain {
+  Object* object;
+  SpriteRenderer* sprite;
+  int kind;
+  Ease ease;
+  float duration;
+  double clock;
+  Vec3 from, to;
+  ShakeParams shake;
+};
+
+struct World {
+  std::vector<std::unique_ptr<Object>> parents;
+  std::vector<std::unique_ptr<Object>> objects;
+  std::vector<Plain> plain;
+
+  World() {
+    Log::setQuiet(true);
+    TweenSystem::get().killAll();
+    TweenSystem::get().reserve(kTweens + 64);
+    for (int p = 0; p < 16; ++p) {
+      parents.push_back(std::make_unique<Object>("parent"));
+      parents.back()->setLocalPosition({static_cast<float>(p), 1, 0});
+      parents.back()->setLocalRotation(static_cast<float>(p * 10));
+    }
+    for (int i = 0; i < kTweens; ++i) {
+      auto o = std::make_unique<Object>("o");
+      o->setLocalPosition({static_cast<float>(i % 7), static_cast<float>(i % 5), 0});
+      o->add<SpriteRenderer>();
+      objects.push_back(std::move(o));
+    }
+    // Tweens of the world kinds sit under a parent, so world reads and writes go through it.
+    for (int i = 0; i < kTweens; ++i) {
+      if (i % kKinds == 3 || i % kKinds == 4) objects[static_cast<size_t>(i)]->setParent(parents[static_cast<size_t>(i % 16)].get(), false);
+    }
+  }
+
+  // Kind i % 10: local move, local x, local y, move, rotate, local rotate, scale, local
+  // jump, shake, fade; eases cycle through every curve; all loop without end so the
+  // system stays in its steady state.
+  void startTweens() {
+    for (int i = 0; i < kTweens; ++i) {
+      Object& o = *objects[static_cast<size_t>(i)];
+      const float d = 0.5f + static_cast<float>(i % 4) * 0.5f;
+      const Vec3 end{static_cast<float>(i % 3) - 1.0f, static_cast<float>(i % 2), 0};
+      Tween t;
+      switch (i % kKinds) {
+        case 0: t = tweens::localMove(o, end, d); break;
+        case 1: t = tweens::localMoveX(o, end.x, d); break;
+        case 2: t = tweens::localMoveY(o, end.y, d); break;
+        case 3: t = tweens::move(o, end, d); break;
+        case 4: t = tweens::rotate(o, 90, d, RotateMode::Add); break;
+        case 5: t = tweens::localRotate(o, 45, d); break;
+        case 6: t = tweens::scale(o, {1.5f, 0.5f, 1}, d); break;
+        case 7: t = tweens::localJump(o, end, 1.5f, 2, d); break;
+        case 8: t = tweens::shakePosition(o, d, 0.2f, 10, 90); break;
+        default: t = tweens::fade(o, 0.2f, d); break;
+      }
+      t.ease(static_cast<Ease>(i % kEaseCount)).loops(kEndless, i % kKinds == 8 ? LoopType::Restart : LoopType::Yoyo);
+    }
+    TweenSystem::get().run(kDt);  // every tween begins
+  }
+
+  void startPlain() {
+    plain.clear();
+    plain.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) {
+      Object& o = *objects[static_cast<size_t>(i)];
+      const int kind = i % kKinds;
+      Plain p{&o, o.get<SpriteRenderer>(), kind, static_cast<Ease>(i % kEaseCount), 0.5f + static_cast<float>(i % 4) * 0.5f,
+              0, {}, {}, {}};
+      const Vec3 end{static_cast<float>(i % 3) - 1.0f, static_cast<float>(i % 2), 0};
+      switch (kind) {
+        case 0: case 7: case 8: p.from = o.localPosition(); p.to = kind == 8 ? p.from : end; break;
+        case 1: p.from = {o.localPosition().x, 0, 0}; p.to = {end.x, 0, 0}; break;
+        case 2: p.from = {o.localPosition().y, 0, 0}; p.to = {end.y, 0, 0}; break;
+        case 3: p.from = o.position(); p.to = end; break;
+        case 4: p.from = {o.rotation(), 0, 0}; p.to = {o.rotation() + 90, 0, 0}; break;
+        case 5: p.from = {o.localRotation(), 0, 0}; p.to = {45, 0, 0}; break;
+        case 6: p.from = o.localScale(); p.to = {1.5f, 0.5f, 1}; break;
+        default: p.from = {p.sprite->color.a, 0, 0}; p.to = {0.2f, 0, 0}; break;
+      }
+      p.shake = ShakeParams{{0.2f, 0.2f, 0}, 10, 90, p.duration, static_cast<uint64_t>(i)};
+      plain.push_back(p);
+    }
+  }
+
+  // The floor: the same eases, the same arithmetic and the same writes, with none of the
+  // system's bookkeeping (handles, flags, delays, pauses, general loops, completions).
+  void stepPlain(float dt) {
+    for (Plain& p : plain) {
+      p.clock += dt;
+      double loops = p.clock / p.duration;
+      int k = static_cast<int>(loops);
+      float u = static_cast<float>(loops - k);
+      if (p.kind != 8 && (k & 1)) u = 1.0f - u;
+      const float e = evaluate(p.ease, u);
+      Vec3 v = p.from + (p.to - p.from) * e;
+      Object& o = *p.object;
+      switch (p.kind) {
+        case 0: o.setLocalPosition(v); break;
+        case 1: { Vec3 l = o.localPosition(); l.x = v.x; o.setLocalPosition(l); break; }
+        case 2: { Vec3 l = o.localPosition(); l.y = v.x; o.setLocalPosition(l); break; }
+        case 3: o.setPosition(v); break;
+        case 4: o.setRotation(v.x); break;
+        case 5: o.setLocalRotation(v.x); break;
+        case 6: o.setLocalScale(v); break;
+        case 7: { float h = e * 2; float s = h - static_cast<float>(static_cast<int>(h)); v.y += 1.5f * 4 * s * (1 - s);
+                  o.setLocalPosition(v); break; }
+        case 8: o.setLocalPosition(p.from + shakeOffset(p.shake, e)); break;
+        default: p.sprite->color.a = v.x; break;
+      }
+    }
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_TweenUpdate(benchmark::State& state) {
+  World& w = world();
+  w.startTweens();
+  for (int i = 0; i < 120; ++i) TweenSystem::get().run(kDt);  // settle into the steady state
+  const size_t before = gAllocations;
+  for (auto _ : state) TweenSystem::get().run(kDt);
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocations - before) / frames;
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["tweens"] = static_cast<double>(TweenSystem::get().count());
+  TweenSystem::get().killAll();
+}
+BENCHMARK(BM_TweenUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainEaseLoop(benchmark::State& state) {
+  World& w = world();
+  w.startPlain();
+  const size_t before = gAllocations;
+  for (auto _ : state) w.stepPlain(kDt);
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond);
+
+// Both loops over the same objects, alternating frame by frame so that both see the same
+// machine state; the counter "ratio" is tween time over plain-loop time.
+void BM_TweenVsPlainLoop(benchmark::State& state) {
+  World& w = world();
+  w.startTweens();
+  w.startPlain();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration tween{}, floor{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    TweenSystem::get().run(kDt);
+    auto t1 = Clock::now();
+    w.stepPlain(kDt);
+    auto t2 = Clock::now();
+    tween += t1 - t0;
+    floor += t2 - t1;
+  }
+  const double n = static_cast<double>(state.iterations()) * kTweens;
+  state.counters["tween_ns"] = std::chrono::duration<double, std::nano>(tween).count() / n;
+  state.counters["plain_ns"] = std::chrono::duration<double, std::nano>(floor).count() / n;
+  state.counters["ratio"] = static_cast<double>(tween.count()) / static_cast<double>(floor.count());
+  TweenSystem::get().killAll();
+}
+BENCHMARK(BM_TweenVsPlainLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_ArgTweenUpdate(benchmark::State& state) {
+  World& w = world();
+  ArgTweenSystem::get().reserve(kTweens + 64);
+  for (int i = 0; i < kTweens; ++i) {
+    Object& o = *w.objects[static_cast<size_t>(i)];
+    switch (i % 3) {
+      case 0: argtweens::rotateTo(o, {{"z", -5}, {"speed", 15}, {"looptype", "pingPong"}, {"easetype", "linear"}}); break;
+      case 1: argtweens::moveTo(o, {{"y", -0.2f}, {"time", 0.3f}, {"looptype", "pingPong"}, {"easetype", "easeOutSine"}}); break;
+      default: argtweens::scaleTo(o, {{"x", 1.1f}, {"time", 0.5f}, {"looptype", "loop"}, {"easetype", "easeOutElastic"}}); break;
+    }
+  }
+  for (int i = 0; i < 120; ++i) ArgTweenSystem::get().run(kDt);
+  const size_t before = gAllocations;
+  for (auto _ : state) ArgTweenSystem::get().run(kDt);
+  state.counters["allocs_per_frame"] = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  ArgTweenSystem::get().stopAll();
+}
+BENCHMARK(BM_ArgTweenUpdate)->Unit(benchmark::kMicrosecond);
+
+// Creating a configured tween: ease, delay, loops, a short id and a small completion.
+void BM_TweenCreate(benchmark::State& state) {
+  World& w = world();
+  TweenSystem::get().killAll();
+  size_t i = 0;
+  for (auto _ : state) {
+    Object& o = *w.objects[i % kTweens];
+    tweens::localMove(o, {1, 2, 0}, 0.5f).ease(Ease::OutBack).delay(0.2f).id("straw").onComplete([&o] {
+      o.setLocalPosition({0, 0, 0});
+    });
+    if (++i % kTweens == 0) {
+      state.PauseTiming();
+      TweenSystem::get().killAll();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["ns_per_creation"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  TweenSystem::get().killAll();
+}
+BENCHMARK(BM_TweenCreate);
+
+}  // namespace
+}  // namespace fb
+
+BENCHMARK_MAIN();

@@ -56,7 +56,11 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    // No usable GPU: draw into the window surface directly, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     error = std::string("no renderer: ") + SDL_GetError();
     return false;

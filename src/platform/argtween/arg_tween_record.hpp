@@ -11,7 +11,7 @@ enum ArgTweenFlag : uint8_t {
   kArgAlive = 1 << 0,
   kArgBegun = 1 << 1,   // start value read, duration known
   kArgPaused = 1 << 2,
-  kArgFresh = 1 << 3,   // created since the last tween phase: no time yet
+  kArgFresh = 1 << 3,   // created outside a pass and not stepped yet
   kArgDying = 1 << 4,   // ended; freed after the current pass
 };
 
@@ -23,6 +23,7 @@ struct ArgTweenRecord {
   ArgSpec spec;
   float duration = 0;    // seconds of one run; for a speed it is set when the tween begins
   double perSecond = 0;  // 1 / duration, set when the tween begins
+  uint64_t createdFrame = 0;  // Time::frame() at creation
   uint32_t generation = 1;
   Ease curve = Ease::OutQuad;
   uint8_t flags = 0;

@@ -78,6 +78,7 @@ ArgTween ArgTweenSystem::start(ArgTweenKind kind, Object& object, const ArgTable
   r.clock = -static_cast<double>(spec->delay);
   r.duration = spec->bySpeed ? 0.0f : spec->amount;
   r.flags = kArgAlive | (slots_.inPass() ? 0 : kArgFresh);
+  r.createdFrame = Time::frame();
   slots_.enlist(index);
   return ArgTween(index, generation);
 }
@@ -109,11 +110,9 @@ void ArgTweenSystem::step(uint32_t index, float dt) {
     return;
   }
   if (r.flags & kArgPaused) return;
-  if (r.flags & kArgFresh) {
-    r.flags &= static_cast<uint8_t>(~kArgFresh);
-  } else {
-    r.clock += dt;
-  }
+  // Created earlier in this frame: no time has passed for it yet.
+  if ((r.flags & kArgFresh) == 0 || r.createdFrame != Time::frame()) r.clock += dt;
+  r.flags &= static_cast<uint8_t>(~kArgFresh);
   if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
   if ((r.flags & kArgBegun) == 0) begin(r, *object);
   const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, loopCount(r.spec.loop), loopTypeOf(r.spec.loop));

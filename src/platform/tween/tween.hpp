@@ -16,7 +16,8 @@
 // tween phase of the frame whose game time first reaches creation time + delay + d
 // (60 frames for 1 s at 60 frames per second). A tween created during the tween phase (in
 // a completion) does its first advance in the next frame and still ends at creation
-// time + delay + d. Its completion runs right after its last write, in that same frame.
+// time + delay + d; so does one created between frames (a test's set-up). Its completion
+// runs right after its last write, in that same frame.
 #include <cstdint>
 #include <functional>
 #include <optional>

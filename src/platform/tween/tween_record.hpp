@@ -18,7 +18,7 @@ enum TweenFlag : uint8_t {
   kTweenAlive = 1 << 0,      // in use (running, paused or waiting out its delay)
   kTweenBegun = 1 << 1,      // start value read
   kTweenPaused = 1 << 2,
-  kTweenFresh = 1 << 3,      // created since the last frame's tween phase: no time yet
+  kTweenFresh = 1 << 3,      // created outside a pass and not stepped yet
   kTweenSnapping = 1 << 4,   // round written positions to whole world units
   kTweenDying = 1 << 5,      // ended; the slot is freed after the current pass
 };
@@ -46,6 +46,7 @@ struct TweenExtra {
   HandleId object;         // the object the tween belongs to
   Vec3 target{0, 0, 0};    // end value as requested (see TweenInfo::end)
   float delay = 0;
+  uint64_t createdFrame = 0;  // Time::frame() at creation
   RotateMode rotateMode = RotateMode::Shortest;
   std::string id;
   std::function<void()> onComplete;

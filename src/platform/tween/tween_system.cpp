@@ -49,14 +49,16 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
   r.kind = kind;
   r.duration = seconds;
   r.perSecond = seconds > 0.0f ? 1.0f / seconds : 0.0f;
-  // Created outside the tween phase: it begins in this frame's tween phase with no time
-  // passed yet. Created inside it: it joins after the pass and first advances next frame.
+  // Created earlier in this frame: it begins in this frame's tween phase with no time
+  // passed yet. Created in the tween phase: it joins after the pass and first advances next
+  // frame. Created between frames: its first step is a full frame later.
   r.flags = kTweenAlive | (slots_.inPass() ? 0 : kTweenFresh);
 
   TweenExtra& x = extras_[index];
   x.object = object.handle();
   x.target = target;
   x.delay = 0;
+  x.createdFrame = Time::frame();
   x.rotateMode = RotateMode::Shortest;
   x.jumpPower = 0;
   x.jumps = 1;
@@ -102,11 +104,8 @@ void TweenSystem::step(uint32_t index, float dt) {
   if (state != (kTweenAlive | kTweenBegun)) {
     // Paused, fresh, or not begun yet: the rare cases, kept off the common path.
     if (state & kTweenPaused) return;
-    if (state & kTweenFresh) {
-      r.flags &= static_cast<uint8_t>(~kTweenFresh);
-    } else {
-      r.clock += dt;
-    }
+    if ((state & kTweenFresh) == 0 || extras_[index].createdFrame != Time::frame()) r.clock += dt;
+    r.flags &= static_cast<uint8_t>(~kTweenFresh);
     if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
     if ((r.flags & kTweenBegun) == 0) begin(index, *subject);
   } else {

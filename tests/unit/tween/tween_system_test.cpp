@@ -5,6 +5,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/missing.hpp"
 #include "platform/tween/tweens.hpp"
+#include "support/engine_fixture.hpp"
 #include "tween_fixture.hpp"
 
 namespace fb {
@@ -336,6 +337,56 @@ TEST_F(TweenTest, BigFrameStepsCrossSeveralLoopsAtOnce) {
   frames(1, 1.0f);
   EXPECT_FLOAT_EQ(x(o), 3);
   EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+}  // namespace fb
+
+namespace fb {
+namespace {
+
+// The systems inside a running engine: the frame order and scene changes.
+class TweenEngineTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    test::EngineTest::SetUp();
+    TweenSystem::get().killAll();
+  }
+  void TearDown() override {
+    TweenSystem::get().killAll();
+    test::EngineTest::TearDown();
+  }
+};
+
+TEST_F(TweenEngineTest, AdvancesInTheTweenPhaseAndCompletesInTheFrameItEnds) {
+  ASSERT_TRUE(enter("first"));
+  Object& child = *scene().findAny("child");
+  Phase last = Phase::Present;
+  engine->setPhaseObserver([&](Phase p) { last = p; });
+  Phase completedAfter = Phase::Present;
+  uint64_t completedFrame = 0;
+  const uint64_t created = Time::frame();
+  tweens::localMoveX(child, 5, 0.5f).onComplete([&] {
+    completedAfter = last;
+    completedFrame = Time::frame();
+  });
+  frames(30);
+  EXPECT_FLOAT_EQ(child.localPosition().x, 5);
+  EXPECT_EQ(completedFrame, created + 30);
+  EXPECT_EQ(completedAfter, Phase::Routines);  // inside the tween phase, which follows the routines
+}
+
+TEST_F(TweenEngineTest, ASceneChangeEndsTheOldScenesTweensSilently) {
+  ASSERT_TRUE(enter("first"));
+  bool completed = false;
+  tweens::localMoveX(*scene().findAny("child"), 5, 0.5f).onComplete([&] { completed = true; });
+  tweens::scale(*scene().findAny("root"), {0, 0, 0}, 2).loops(kEndless, LoopType::Yoyo);
+  frames(5);
+  ASSERT_TRUE(SceneManager::get().load("second"));
+  frames(1);
+  EXPECT_EQ(TweenSystem::get().count(), 0u);
+  frames(60);
+  EXPECT_FALSE(completed);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 // software target, against the floor: the same textures drawn with bare SDL calls
 // (SDL_RenderCopyEx with precomputed rectangles, angles and colours). Also counts heap
 // allocations per drawn frame in the steady state.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
@@ -112,8 +111,11 @@ void BM_BareSdl60Sprites(benchmark::State& state) {
     const int ih = static_cast<int>(std::lround(h));
     SDL_Texture* t = p.drawer.textures().get(s.sprite, iw, ih, true, iw, ih).texture;
     const Vec2 c = p.view.toPixels(item.pose.position);
-    draws.push_back({t, {c.x - w / 2, c.y - h / 2, w, h}, -item.pose.rotation,
-                     s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, static_cast<Uint8>(s.color.a * 255)});
+    draws.push_back({t,
+                     {c.x - w / 2, c.y - h / 2, w, h},
+                     -item.pose.rotation,
+                     s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+                     static_cast<Uint8>(s.color.a * 255)});
   }
   for (auto _ : state) {
     p.drawer.clear(p.view);

@@ -6,7 +6,6 @@
 //   Headless   --headless, one frame and a 540x960 screenshot, timed to the exit.
 // Counters: ms to the first frame, peak RSS in MB.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-fs::path game() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "fruitblend"; }
+fs::path game() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "fruitblend";
+}
 
 struct Run {
   double firstFrameMs = 0;

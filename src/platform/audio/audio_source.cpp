@@ -13,24 +13,36 @@ AudioBackend*& backendSlot() {
 
 }  // namespace
 
-void AudioBackend::set(AudioBackend* backend) { backendSlot() = backend; }
+void AudioBackend::set(AudioBackend* backend) {
+  backendSlot() = backend;
+}
 
 AudioBackend& AudioBackend::get() {
   AudioBackend* b = backendSlot();
   return b ? *b : HeadlessAudio::get();
 }
 
-void AudioSource::Play() { AudioBackend::get().play(*this); }
-void AudioSource::Stop() { AudioBackend::get().stop(*this); }
-bool AudioSource::isPlaying() const { return AudioBackend::get().isPlaying(*this); }
+void AudioSource::Play() {
+  AudioBackend::get().play(*this);
+}
+void AudioSource::Stop() {
+  AudioBackend::get().stop(*this);
+}
+bool AudioSource::isPlaying() const {
+  return AudioBackend::get().isPlaying(*this);
+}
 
 void AudioSource::Awake() {
   if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
   t.field("clip", &AudioSource::clip)

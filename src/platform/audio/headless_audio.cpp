@@ -26,7 +26,9 @@ void HeadlessAudio::play(const AudioSource& source) {
   playing_[keyOf(source)] = Playing{Time::now() + length, source.loop};
 }
 
-void HeadlessAudio::stop(const AudioSource& source) { playing_.erase(keyOf(source)); }
+void HeadlessAudio::stop(const AudioSource& source) {
+  playing_.erase(keyOf(source));
+}
 
 bool HeadlessAudio::isPlaying(const AudioSource& source) const {
   auto it = playing_.find(keyOf(source));

@@ -86,9 +86,13 @@ void ContactWorld::remove(Key key) {
   impl_->bodies.erase(it);
 }
 
-bool ContactWorld::has(Key key) const { return impl_->bodies.count(key) != 0; }
+bool ContactWorld::has(Key key) const {
+  return impl_->bodies.count(key) != 0;
+}
 
-size_t ContactWorld::size() const { return impl_->bodies.size(); }
+size_t ContactWorld::size() const {
+  return impl_->bodies.size();
+}
 
 void ContactWorld::beginPlacing() {
   for (auto& [key, e] : impl_->bodies) e.placed = false;

@@ -70,7 +70,9 @@ constexpr float kDegenerate = 1e-6f;
 
 }  // namespace
 
-Vec3 Collider2D::worldCenter() const { return object().toWorld({offset.x, offset.y, 0.0f}); }
+Vec3 Collider2D::worldCenter() const {
+  return object().toWorld({offset.x, offset.y, 0.0f});
+}
 
 bool Collider2D::contains(Vec3 world) const {
   const Pose pose = object().worldPose();

@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kDegenerate = 1e-4f;  // world units: smaller shapes do not exist for contacts
 
-uint64_t keyOf(HandleId id) { return static_cast<uint64_t>(id.index) << 32 | id.generation; }
+uint64_t keyOf(HandleId id) {
+  return static_cast<uint64_t>(id.index) << 32 | id.generation;
+}
 
 // Walks active objects in hierarchy order.
 template <class Fn>
@@ -59,7 +61,9 @@ Physics2D& Physics2D::get() {
   return s;
 }
 
-size_t Physics2D::bodyCount() const { return world_->size(); }
+size_t Physics2D::bodyCount() const {
+  return world_->size();
+}
 
 void Physics2D::reset() {
   world_ = std::make_unique<ContactWorld>();

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-uint64_t keyOf(HandleId id) { return static_cast<uint64_t>(id.index) << 32 | id.generation; }
+uint64_t keyOf(HandleId id) {
+  return static_cast<uint64_t>(id.index) << 32 | id.generation;
+}
 
 template <class Fn>
 void walkActive(Object& o, Fn& fn) {

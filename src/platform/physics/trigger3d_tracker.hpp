@@ -24,8 +24,8 @@ class Trigger3DTracker {
  private:
   struct Volume {
     Ref<Object> object;
-    uint64_t key = 0;    // handle of the trigger or collider component
-    Vec3 min, max;       // world units
+    uint64_t key = 0;  // handle of the trigger or collider component
+    Vec3 min, max;     // world units
     bool isTrigger = false;
   };
   std::vector<Volume> volumes_;

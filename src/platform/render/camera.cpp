@@ -27,13 +27,25 @@ void Camera::setWindowSize(int width, int height) {
   s.view = View::letterbox(width, height);
 }
 
-const Viewport& Camera::viewport() { return state().view.viewport; }
-int Camera::windowWidth() { return state().windowWidth; }
-int Camera::windowHeight() { return state().windowHeight; }
-float Camera::pixelsPerUnit() { return state().view.pixelsPerUnit; }
+const Viewport& Camera::viewport() {
+  return state().view.viewport;
+}
+int Camera::windowWidth() {
+  return state().windowWidth;
+}
+int Camera::windowHeight() {
+  return state().windowHeight;
+}
+float Camera::pixelsPerUnit() {
+  return state().view.pixelsPerUnit;
+}
 
-Vec3 Camera::screenToWorld(Vec3 screen) { return state().view.toWorld({screen.x, screen.y}); }
+Vec3 Camera::screenToWorld(Vec3 screen) {
+  return state().view.toWorld({screen.x, screen.y});
+}
 
-Vec2 Camera::worldToScreen(Vec3 world) { return state().view.toPixels(world); }
+Vec2 Camera::worldToScreen(Vec3 world) {
+  return state().view.toPixels(world);
+}
 
 }  // namespace fb

@@ -99,6 +99,8 @@ Vec2 imagePixelSize(const Image& image) {
   return size;
 }
 
-Vec2 imageWorldSize(const Image& image) { return imagePixelSize(image) / kPixelsPerUnit; }
+Vec2 imageWorldSize(const Image& image) {
+  return imagePixelSize(image) / kPixelsPerUnit;
+}
 
 }  // namespace fb

@@ -32,14 +32,18 @@ void forSubtree(Object& o, Fn&& fn) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : randomState_(nextSeed()) { registry().push_back(this); }
+ParticleSystem::ParticleSystem() : randomState_(nextSeed()) {
+  registry().push_back(this);
+}
 
 ParticleSystem::~ParticleSystem() {
   auto& r = registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-std::span<ParticleSystem* const> ParticleSystem::all() { return registry(); }
+std::span<ParticleSystem* const> ParticleSystem::all() {
+  return registry();
+}
 
 float ParticleSystem::random01() {
   // xorshift32: visual noise only.
@@ -131,8 +135,9 @@ void ParticleSystem::simulate(float dt) {
     p.position += p.velocity * dt;
   }
   // Remove the dead in place, keeping birth order (older ones are drawn first).
-  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                   particles_.end());
+  particles_.erase(
+      std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+      particles_.end());
   if (playing_ && !emitting_ && !looping && particles_.empty()) playing_ = false;
 }
 

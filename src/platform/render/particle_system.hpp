@@ -23,38 +23,38 @@ class ParticleSystem : public Component {
   enum class Space { World, Local };
 
   struct Particle {
-    Vec2 position;  // world units; in the object's local space when Space::Local
-    Vec2 velocity;  // world units per second
-    float age = 0;  // seconds
-    float life = 1; // seconds
+    Vec2 position;   // world units; in the object's local space when Space::Local
+    Vec2 velocity;   // world units per second
+    float age = 0;   // seconds
+    float life = 1;  // seconds
     float sizeFactor = 1;
   };
 
   // Emission.
-  int burst = 12;             // particles at the start of each cycle
-  float rate = 0;             // particles per second during a cycle
-  float duration = 1;         // seconds of one cycle
+  int burst = 12;      // particles at the start of each cycle
+  float rate = 0;      // particles per second during a cycle
+  float duration = 1;  // seconds of one cycle
   bool looping = false;
-  bool playOnAwake = false;   // plays whenever the component becomes live
+  bool playOnAwake = false;  // plays whenever the component becomes live
   int maxParticles = 200;
   // Each particle.
-  float lifetime = 0.8f;      // seconds
-  float lifetimeRandom = 0.2f;// seconds taken off at random, 0..this
-  float speed = 3;            // world units per second at birth
-  float speedRandom = 1;      // world units per second taken off at random
-  float angle = 90;           // direction, degrees counterclockwise from +x, plus the object's rotation
-  float spread = 360;         // width of the cone around angle, degrees
-  float radius = 0;           // particles are born in a disc of this radius, world units
-  float gravity = 0;          // world units per second squared, pulling towards -y
-  float drag = 0;             // fraction of velocity lost per second
-  float startSize = 0.25f;    // world units, at birth
-  float endSize = 0.1f;       // world units, at the end of life
-  float sizeRandom = 0.3f;    // fraction taken off the size at random
-  Color startColor;           // colour at birth
-  Color endColor{1, 1, 1, 0}; // colour at the end of life
-  Image image;                // empty: a plain soft dot
+  float lifetime = 0.8f;        // seconds
+  float lifetimeRandom = 0.2f;  // seconds taken off at random, 0..this
+  float speed = 3;              // world units per second at birth
+  float speedRandom = 1;        // world units per second taken off at random
+  float angle = 90;             // direction, degrees counterclockwise from +x, plus the object's rotation
+  float spread = 360;           // width of the cone around angle, degrees
+  float radius = 0;             // particles are born in a disc of this radius, world units
+  float gravity = 0;            // world units per second squared, pulling towards -y
+  float drag = 0;               // fraction of velocity lost per second
+  float startSize = 0.25f;      // world units, at birth
+  float endSize = 0.1f;         // world units, at the end of life
+  float sizeRandom = 0.3f;      // fraction taken off the size at random
+  Color startColor;             // colour at birth
+  Color endColor{1, 1, 1, 0};   // colour at the end of life
+  Image image;                  // empty: a plain soft dot
   Space space = Space::World;
-  int order = 0;              // sorting order
+  int order = 0;  // sorting order
 
   /// Starts emitting on this system and every system below its object. A looping system
   /// that is emitting goes on unchanged; any other starts a new cycle.
@@ -88,8 +88,8 @@ class ParticleSystem : public Component {
   float random01();
 
   std::vector<Particle> particles_;
-  float cycleTime_ = 0;      // seconds into the current cycle
-  float rateCarry_ = 0;      // fractional particles owed by `rate`
+  float cycleTime_ = 0;  // seconds into the current cycle
+  float rateCarry_ = 0;  // fractional particles owed by `rate`
   uint32_t randomState_;
   bool playing_ = false;
   bool emitting_ = false;

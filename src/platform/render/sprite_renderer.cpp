@@ -18,7 +18,9 @@ FieldInfo colorField() {
   FieldInfo f;
   f.name = "color";
   f.kind = FieldTraits<Color>().kind();
-  f.validate = [](const nlohmann::json& j, const ValidateContext& ctx) { return FieldTraits<Color>().validate(j, ctx); };
+  f.validate = [](const nlohmann::json& j, const ValidateContext& ctx) {
+    return FieldTraits<Color>().validate(j, ctx);
+  };
   f.assign = [](Component& c, const nlohmann::json& j, const BuildContext&) {
     auto& s = static_cast<SpriteRenderer&>(c);
     const float keptAlpha = s.color.a;
@@ -62,7 +64,9 @@ bool addColorFields() {
 
 }  // namespace
 
-Vec2 SpriteRenderer::imageSize() const { return imageWorldSize(sprite); }
+Vec2 SpriteRenderer::imageSize() const {
+  return imageWorldSize(sprite);
+}
 
 Bounds SpriteRenderer::bounds() const {
   const Pose pose = object().worldPose();
@@ -79,7 +83,9 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
-  t.field("image", &SpriteRenderer::sprite).field("flipX", &SpriteRenderer::flipX).field("order", &SpriteRenderer::order);
+  t.field("image", &SpriteRenderer::sprite)
+      .field("flipX", &SpriteRenderer::flipX)
+      .field("order", &SpriteRenderer::order);
 }
 
 FB_REGISTER_COMPONENT(SpriteRenderer)

@@ -8,16 +8,14 @@
 namespace fb {
 
 struct View {
-  Viewport viewport;    // pixels of the target
+  Viewport viewport;  // pixels of the target
   float pixelsPerUnit = 96.0f;
 
   /// The largest centred 9:16 area of a width x height target (pixels).
   static View letterbox(int width, int height);
 
   /// World point (world units) to target pixels, y down.
-  Vec2 toPixels(Vec3 world) const {
-    return {centerX() + world.x * pixelsPerUnit, centerY() - world.y * pixelsPerUnit};
-  }
+  Vec2 toPixels(Vec3 world) const { return {centerX() + world.x * pixelsPerUnit, centerY() - world.y * pixelsPerUnit}; }
   /// Target pixels to world point, z 0.
   Vec3 toWorld(Vec2 pixels) const {
     return {(pixels.x - centerX()) / pixelsPerUnit, (centerY() - pixels.y) / pixelsPerUnit, 0.0f};

@@ -32,9 +32,11 @@ int runDesktop(const DesktopOptions& options) {
   }
 #ifdef __EMSCRIPTEN__
   owned.release();
-  emscripten_set_main_loop([] {
-    if (!loop->step()) emscripten_cancel_main_loop();
-  }, 0, true);
+  emscripten_set_main_loop(
+      [] {
+        if (!loop->step()) emscripten_cancel_main_loop();
+      },
+      0, true);
   return 0;
 #else
   constexpr Uint64 kFrameMs = 16;

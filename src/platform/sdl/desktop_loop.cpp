@@ -8,10 +8,10 @@
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/particle_simulation.hpp"
-#include "platform/services/application.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
 #include "platform/sdl/window_presenter.hpp"
+#include "platform/services/application.hpp"
 
 namespace fb {
 namespace {
@@ -195,12 +195,14 @@ bool DesktopLoop::step() {
   readEvents();
   if (closed_) return false;
   const uint64_t now = SDL_GetPerformanceCounter();
-  float dt = static_cast<float>(static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+  float dt =
+      static_cast<float>(static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency()));
   lastTicks_ = now;
   if (frames_ == 0) dt = 1.0f / 60.0f;
   dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
   const bool last = options_.maxFrames > 0 && frames_ + 1 >= options_.maxFrames;
-  if (!options_.screenshotDir.empty() && (frames_ == 0 || last)) presenter_->captureNext(shotPath(frames_ == 0 ? "first" : "last"));
+  if (!options_.screenshotDir.empty() && (frames_ == 0 || last))
+    presenter_->captureNext(shotPath(frames_ == 0 ? "first" : "last"));
   engine_->frame(dt);
   ++frames_;
   if (frames_ == 1) Log::line("first frame presented after " + std::to_string(SDL_GetTicks()) + " ms");

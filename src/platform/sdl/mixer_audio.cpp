@@ -13,11 +13,15 @@ namespace {
 
 constexpr int kChannels = 32;
 
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
-MixerAudio::~MixerAudio() { close(); }
+MixerAudio::~MixerAudio() {
+  close();
+}
 
 bool MixerAudio::open() {
   if (open_) return true;
@@ -79,7 +83,9 @@ void MixerAudio::stop(const AudioSource& source) {
   owners_[static_cast<size_t>(ch)] = {};
 }
 
-bool MixerAudio::isPlaying(const AudioSource& source) const { return open_ && channelOf(source) >= 0; }
+bool MixerAudio::isPlaying(const AudioSource& source) const {
+  return open_ && channelOf(source) >= 0;
+}
 
 void MixerAudio::run(float) {
   // Volume is a plain field: follow it while the source plays. A source destroyed

@@ -33,7 +33,7 @@ class MixerAudio : public AudioBackend, public FrameSystem {
   bool open_ = false;
   std::unordered_map<uint32_t, Mix_Chunk*> chunks_;
   std::vector<Ref<const AudioSource>> owners_;  // by channel
-  std::vector<float> volumes_;            // by channel, as last applied
+  std::vector<float> volumes_;                  // by channel, as last applied
 };
 
 }  // namespace fb

@@ -15,11 +15,17 @@ constexpr float kSvgPixelsPerUnit = 100.0f;
 constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr SDL_Color kBackground{38, 50, 72, 255};
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-uint64_t keyOf(const Component& c) { return static_cast<uint64_t>(c.handle().index) << 32 | c.handle().generation; }
+uint64_t keyOf(const Component& c) {
+  return static_cast<uint64_t>(c.handle().index) << 32 | c.handle().generation;
+}
 
-int pixels(float v) { return static_cast<int>(std::lround(v)); }
+int pixels(float v) {
+  return static_cast<int>(std::lround(v));
+}
 
 }  // namespace
 
@@ -138,7 +144,8 @@ void SceneRenderer::drawParticles(const ParticleSystem& p, const Pose& pose, con
     const Vec2 natural = imagePixelSize(p.image);
     const int side = std::max(8, pixels(std::max(p.startSize, p.endSize) * view.pixelsPerUnit));
     const float aspect = natural.x > 0 ? natural.y / natural.x : 1.0f;
-    texture = textures_.get(p.image, side, std::max(1, pixels(side * aspect)), true, side, pixels(side * aspect)).texture;
+    texture =
+        textures_.get(p.image, side, std::max(1, pixels(side * aspect)), true, side, pixels(side * aspect)).texture;
   }
   if (!texture) texture = textures_.softDot();
   const bool local = p.space == ParticleSystem::Space::Local;

@@ -17,7 +17,9 @@ TextCache::TextCache(SDL_Renderer* renderer, size_t maxTextures) : renderer_(ren
   SdlLibraries::ensureText();
 }
 
-TextCache::~TextCache() { clear(); }
+TextCache::~TextCache() {
+  clear();
+}
 
 void TextCache::clear() {
   for (auto& [text, list] : entries_) {

@@ -13,14 +13,16 @@
 namespace fb {
 namespace {
 
-constexpr int kMaxSide = 4096;            // pixels; larger sizes are drawn scaled
-constexpr int kRastersPerFrame = 24;      // settled sizes rasterized per frame at most
+constexpr int kMaxSide = 4096;        // pixels; larger sizes are drawn scaled
+constexpr int kRastersPerFrame = 24;  // settled sizes rasterized per frame at most
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {}
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+  clear();
+}
 
 void TextureCache::clear() {
   for (auto& [id, list] : entries_) {

@@ -61,8 +61,8 @@ class TextureCache {
   uint64_t rasterizations_ = 0;
   SDL_Texture* softDot_ = nullptr;
   std::unordered_map<uint32_t, std::vector<Entry>> entries_;
-  std::unordered_map<uint32_t, std::string> svgText_;    // file contents
-  std::unordered_map<uint32_t, SDL_Surface*> pngs_;      // decoded, ARGB8888
+  std::unordered_map<uint32_t, std::string> svgText_;  // file contents
+  std::unordered_map<uint32_t, SDL_Surface*> pngs_;    // decoded, ARGB8888
 };
 
 }  // namespace fb

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "unit/physics/contact_probe.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "unit/physics/contact_probe.hpp"
 
 namespace fb {
 namespace {
@@ -49,9 +49,15 @@ TEST_F(Physics2DTest, ContactTable) {
   };
   const Case cases[] = {
       {"two colliders", {"a", {0, 0, 0}}, {"b", {0.8f, 0, 0}}, {"a:collision2d:b", "b:collision2d:a"}},
-      {"trigger and collider", {"a", {0, 0, 0}, false, true}, {"b", {0.5f, 0.5f, 0}}, {"a:trigger2d:b", "b:trigger2d:a"}},
+      {"trigger and collider",
+       {"a", {0, 0, 0}, false, true},
+       {"b", {0.5f, 0.5f, 0}},
+       {"a:trigger2d:b", "b:trigger2d:a"}},
       {"collider and trigger", {"a", {0, 0, 0}}, {"b", {0, 0.9f, 0}, false, true}, {"a:trigger2d:b", "b:trigger2d:a"}},
-      {"two triggers", {"a", {0, 0, 0}, true, true}, {"b", {0.9f, 0, 0}, false, true}, {"a:trigger2d:b", "b:trigger2d:a"}},
+      {"two triggers",
+       {"a", {0, 0, 0}, true, true},
+       {"b", {0.9f, 0, 0}, false, true},
+       {"a:trigger2d:b", "b:trigger2d:a"}},
       {"circle and box", {"a", {0, 0, 0}, true}, {"b", {0.95f, 0, 0}}, {"a:collision2d:b", "b:collision2d:a"}},
       {"apart", {"a", {0, 0, 0}}, {"b", {1.2f, 0, 0}}, {}},
       {"circles apart on the diagonal", {"a", {0, 0, 0}, true}, {"b", {0.75f, 0.75f, 0}, true}, {}},
@@ -99,7 +105,10 @@ TEST_F(Physics2DTest, InactiveAndVanishedObjectsTakeNoPart) {
   };
   const Case cases[] = {
       {"inactive", [](Object& o) { o.setActive(false); }},
-      {"scaled to nothing", [](Object& o) { o.setLocalScale({0, 0, 0}); }},
+      {"scaled to nothing",
+       [](Object& o) {
+         o.setLocalScale({0, 0, 0});
+       }},
   };
   for (const auto& c : cases) {
     Scene scene("s", -1);

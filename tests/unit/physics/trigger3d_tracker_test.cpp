@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "unit/physics/contact_probe.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "unit/physics/contact_probe.hpp"
 
 namespace fb {
 namespace {

@@ -16,11 +16,11 @@ TEST_F(CameraTest, ViewportIsLargestCentred9By16Area) {
     Viewport expected;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},     // exactly portrait
-      {1080, 1920, {0, 0, 1080, 1920}}, // design resolution
-      {1280, 720, {437, 0, 405, 720}},  // landscape: bars left and right
-      {540, 1200, {0, 120, 540, 960}},  // taller phone: bars top and bottom
-      {1, 1, {0, 0, 1, 1}},             // degenerate, still a usable area
+      {540, 960, {0, 0, 540, 960}},      // exactly portrait
+      {1080, 1920, {0, 0, 1080, 1920}},  // design resolution
+      {1280, 720, {437, 0, 405, 720}},   // landscape: bars left and right
+      {540, 1200, {0, 120, 540, 960}},   // taller phone: bars top and bottom
+      {1, 1, {0, 0, 1, 1}},              // degenerate, still a usable area
   };
   for (const auto& c : cases) {
     Camera::setWindowSize(c.w, c.h);

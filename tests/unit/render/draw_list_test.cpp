@@ -52,8 +52,7 @@ TEST(DrawList, SortingOrderThenHierarchyOrder) {
   DrawList list;
   const Scene* scenes[] = {&scene, &survivors};
   list.build(scenes);
-  EXPECT_EQ(drawn(list),
-            (std::vector<std::string>{"back", "grandchild", "label", "parent", "child", "later", "kept"}));
+  EXPECT_EQ(drawn(list), (std::vector<std::string>{"back", "grandchild", "label", "parent", "child", "later", "kept"}));
 }
 
 TEST(DrawList, LeavesOutWhatIsNotShown) {

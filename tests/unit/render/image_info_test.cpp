@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 class ImageInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("fb_image_info_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    root_ = fs::temp_directory_path() /
+            ("fb_image_info_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(root_ / "art" / "t");
     Assets::get().setRoots({root_});
   }
@@ -37,8 +38,10 @@ TEST_F(ImageInfoTest, ReadsSvgSizeFromItsRootElement) {
   };
   const Case cases[] = {
       {"t/plain", R"(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="80"></svg>)", {150, 80}},
-      {"t/px", R"(<?xml version="1.0"?><svg width='250px'
-           height='40.5px' viewBox="0 0 10 10"></svg>)", {250, 40.5f}},
+      {"t/px",
+       R"(<?xml version="1.0"?><svg width='250px'
+           height='40.5px' viewBox="0 0 10 10"></svg>)",
+       {250, 40.5f}},
       {"t/viewbox", R"(<svg viewBox="0 0 320 200" xmlns="http://www.w3.org/2000/svg"></svg>)", {320, 200}},
       {"t/percent", R"(<svg width="100%" height="100%" viewBox="0,0,64,32"></svg>)", {64, 32}},
       {"t/garbage", "not an svg at all", {0, 0}},
@@ -54,8 +57,8 @@ TEST_F(ImageInfoTest, ReadsSvgSizeFromItsRootElement) {
 
 TEST_F(ImageInfoTest, ReadsPngSizeFromItsHeader) {
   // Signature, then the IHDR chunk: length, type, width 300, height 7.
-  const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                               0,    0,   1,   44,  0,    0,    0,    7,    8, 6, 0, 0,  0};
+  const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D',
+                               'R',  0,   0,   1,   44,   0,    0,    0,    7, 8, 6, 0,  0,   0};
   write("t/photo.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
   const Vec2 px = imagePixelSize(Image("t/photo"));
   EXPECT_FLOAT_EQ(px.x, 300);

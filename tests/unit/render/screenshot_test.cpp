@@ -106,8 +106,9 @@ TEST_F(DemoScreenshot, FlipXMirrorsTheSprite) {
 }
 
 TEST_F(DemoScreenshot, TextAndParticlesAreDrawn) {
-  const int ink = countIn(scene().findAny("title")->position(), 1.6f, 0.3f,
-                          [](Rgb c) { return near(c, {0x3B, 0x2A, 0x4A}, 30); });
+  const int ink = countIn(scene().findAny("title")->position(), 1.6f, 0.3f, [](Rgb c) {
+    return near(c, {0x3B, 0x2A, 0x4A}, 30);
+  });
   EXPECT_GT(ink, 1500);  // the letters of "fruitblend" at 0.62 units
   // Yellow sparkles above the fountain: nothing else there is yellow.
   const int sparkles = countIn(scene().findAny("fountain")->position() + Vec3{0, 0.6f, 0}, 0.5f, 0.6f,

@@ -25,10 +25,8 @@ TEST_F(SpriteRendererTest, BoundsFollowScaleAndRotation) {
   };
   const float diag = std::sqrt(2.0f) / 2;
   const Case cases[] = {
-      {{0, 0, 0}, 0, {1, 1, 1}, 0.5f, 0.5f},
-      {{1, -2, 0}, 0, {2, 0.5f, 1}, 1.0f, 0.25f},
-      {{0, 0, 0}, 45, {1, 1, 1}, diag, diag},
-      {{0, 0, 0}, 90, {3, 1, 1}, 0.5f, 1.5f},
+      {{0, 0, 0}, 0, {1, 1, 1}, 0.5f, 0.5f},     {{1, -2, 0}, 0, {2, 0.5f, 1}, 1.0f, 0.25f},
+      {{0, 0, 0}, 45, {1, 1, 1}, diag, diag},    {{0, 0, 0}, 90, {3, 1, 1}, 0.5f, 1.5f},
       {{0.5f, 0, 0}, 0, {-1, 1, 1}, 0.5f, 0.5f},  // mirrored by scale: same box
   };
   for (const auto& c : cases) {

@@ -14,7 +14,8 @@ namespace {
 class SceneRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets", FB_SOURCE_DIR "/tests/fixtures/assets", FB_BUILD_ASSETS});
+    Assets::get().setRoots(
+        {FB_SOURCE_DIR "/tests/unit/sdl/assets", FB_SOURCE_DIR "/tests/fixtures/assets", FB_BUILD_ASSETS});
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 90, 160, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -33,8 +34,9 @@ class SceneRendererTest : public ::testing::Test {
   }
   uint32_t pixel(Vec3 world) {
     const Vec2 p = view_.toPixels(world);
-    return static_cast<const uint32_t*>(surface_->pixels)[static_cast<int>(p.y) * (surface_->pitch / 4) +
-                                                         static_cast<int>(p.x)] & 0xFFFFFFu;
+    return static_cast<const uint32_t*>(
+               surface_->pixels)[static_cast<int>(p.y) * (surface_->pitch / 4) + static_cast<int>(p.x)] &
+           0xFFFFFFu;
   }
   SpriteRenderer& square(const char* name, Vec3 at, Color color, int order, const char* image = "white") {
     Object& o = scene_.create(name);
@@ -54,7 +56,7 @@ class SceneRendererTest : public ::testing::Test {
 };
 
 TEST_F(SceneRendererTest, HigherOrderIsDrawnOnTopWhateverTheHierarchy) {
-  square("top", {0, 0, 0}, {0, 0, 1, 1}, 5);     // blue, first in the file
+  square("top", {0, 0, 0}, {0, 0, 1, 1}, 5);        // blue, first in the file
   square("bottom", {0.4f, 0, 0}, {1, 0, 0, 1}, 1);  // red, later but lower
   draw();
   EXPECT_EQ(pixel({0.2f, 0, 0}), 0x0000FFu);

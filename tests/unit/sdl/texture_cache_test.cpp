@@ -45,7 +45,7 @@ TEST_F(TextureCacheTest, UnsettledSizesReuseTheNearestRaster) {
     int expectedWidth;  // raster handed out
   };
   const Case cases[] = {
-      {40, 48},   // the smallest raster that is at least as large
+      {40, 48},  // the smallest raster that is at least as large
       {60, 96},
       {200, 96},  // larger than all: the base raster, drawn scaled up
   };

@@ -34,11 +34,21 @@ size_t gAllocations = 0;  // main thread only, like the tween systems
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void* operator new[](size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void* operator new[](size_t size) {
+  return operator new(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept {
+  std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, size_t) noexcept {
+  std::free(p);
+}
 
 namespace fb {
 namespace {
@@ -81,7 +91,8 @@ struct World {
     }
     // Tweens of the world kinds sit under a parent, so world reads and writes go through it.
     for (int i = 0; i < kTweens; ++i) {
-      if (i % kKinds == 3 || i % kKinds == 4) objects[static_cast<size_t>(i)]->setParent(parents[static_cast<size_t>(i % 16)].get(), false);
+      if (i % kKinds == 3 || i % kKinds == 4)
+        objects[static_cast<size_t>(i)]->setParent(parents[static_cast<size_t>(i % 16)].get(), false);
     }
   }
 
@@ -95,16 +106,36 @@ struct World {
       const Vec3 end{static_cast<float>(i % 3) - 1.0f, static_cast<float>(i % 2), 0};
       Tween t;
       switch (i % kKinds) {
-        case 0: t = tweens::localMove(o, end, d); break;
-        case 1: t = tweens::localMoveX(o, end.x, d); break;
-        case 2: t = tweens::localMoveY(o, end.y, d); break;
-        case 3: t = tweens::move(o, end, d); break;
-        case 4: t = tweens::rotate(o, 90, d, RotateMode::Add); break;
-        case 5: t = tweens::localRotate(o, 45, d); break;
-        case 6: t = tweens::scale(o, {1.5f, 0.5f, 1}, d); break;
-        case 7: t = tweens::localJump(o, end, 1.5f, 2, d); break;
-        case 8: t = tweens::shakePosition(o, d, 0.2f, 10, 90); break;
-        default: t = tweens::fade(o, 0.2f, d); break;
+        case 0:
+          t = tweens::localMove(o, end, d);
+          break;
+        case 1:
+          t = tweens::localMoveX(o, end.x, d);
+          break;
+        case 2:
+          t = tweens::localMoveY(o, end.y, d);
+          break;
+        case 3:
+          t = tweens::move(o, end, d);
+          break;
+        case 4:
+          t = tweens::rotate(o, 90, d, RotateMode::Add);
+          break;
+        case 5:
+          t = tweens::localRotate(o, 45, d);
+          break;
+        case 6:
+          t = tweens::scale(o, {1.5f, 0.5f, 1}, d);
+          break;
+        case 7:
+          t = tweens::localJump(o, end, 1.5f, 2, d);
+          break;
+        case 8:
+          t = tweens::shakePosition(o, d, 0.2f, 10, 90);
+          break;
+        default:
+          t = tweens::fade(o, 0.2f, d);
+          break;
       }
       t.ease(static_cast<Ease>(i % kEaseCount)).loops(kEndless, i % kKinds == 8 ? LoopType::Restart : LoopType::Yoyo);
     }
@@ -117,18 +148,51 @@ struct World {
     for (int i = 0; i < kTweens; ++i) {
       Object& o = *objects[static_cast<size_t>(i)];
       const int kind = i % kKinds;
-      Plain p{&o, o.get<SpriteRenderer>(), kind, static_cast<Ease>(i % kEaseCount), 0.5f + static_cast<float>(i % 4) * 0.5f,
-              0, {}, {}, {}};
+      Plain p{&o,
+              o.get<SpriteRenderer>(),
+              kind,
+              static_cast<Ease>(i % kEaseCount),
+              0.5f + static_cast<float>(i % 4) * 0.5f,
+              0,
+              {},
+              {},
+              {}};
       const Vec3 end{static_cast<float>(i % 3) - 1.0f, static_cast<float>(i % 2), 0};
       switch (kind) {
-        case 0: case 7: case 8: p.from = o.localPosition(); p.to = kind == 8 ? p.from : end; break;
-        case 1: p.from = {o.localPosition().x, 0, 0}; p.to = {end.x, 0, 0}; break;
-        case 2: p.from = {o.localPosition().y, 0, 0}; p.to = {end.y, 0, 0}; break;
-        case 3: p.from = o.position(); p.to = end; break;
-        case 4: p.from = {o.rotation(), 0, 0}; p.to = {o.rotation() + 90, 0, 0}; break;
-        case 5: p.from = {o.localRotation(), 0, 0}; p.to = {45, 0, 0}; break;
-        case 6: p.from = o.localScale(); p.to = {1.5f, 0.5f, 1}; break;
-        default: p.from = {p.sprite->color.a, 0, 0}; p.to = {0.2f, 0, 0}; break;
+        case 0:
+        case 7:
+        case 8:
+          p.from = o.localPosition();
+          p.to = kind == 8 ? p.from : end;
+          break;
+        case 1:
+          p.from = {o.localPosition().x, 0, 0};
+          p.to = {end.x, 0, 0};
+          break;
+        case 2:
+          p.from = {o.localPosition().y, 0, 0};
+          p.to = {end.y, 0, 0};
+          break;
+        case 3:
+          p.from = o.position();
+          p.to = end;
+          break;
+        case 4:
+          p.from = {o.rotation(), 0, 0};
+          p.to = {o.rotation() + 90, 0, 0};
+          break;
+        case 5:
+          p.from = {o.localRotation(), 0, 0};
+          p.to = {45, 0, 0};
+          break;
+        case 6:
+          p.from = o.localScale();
+          p.to = {1.5f, 0.5f, 1};
+          break;
+        default:
+          p.from = {p.sprite->color.a, 0, 0};
+          p.to = {0.2f, 0, 0};
+          break;
       }
       p.shake = ShakeParams{{0.2f, 0.2f, 0}, 10, 90, p.duration, static_cast<uint64_t>(i)};
       plain.push_back(p);
@@ -148,17 +212,46 @@ struct World {
       Vec3 v = p.from + (p.to - p.from) * e;
       Object& o = *p.object;
       switch (p.kind) {
-        case 0: o.setLocalPosition(v); break;
-        case 1: { Vec3 l = o.localPosition(); l.x = v.x; o.setLocalPosition(l); break; }
-        case 2: { Vec3 l = o.localPosition(); l.y = v.x; o.setLocalPosition(l); break; }
-        case 3: o.setPosition(v); break;
-        case 4: o.setRotation(v.x); break;
-        case 5: o.setLocalRotation(v.x); break;
-        case 6: o.setLocalScale(v); break;
-        case 7: { float h = e * 2; float s = h - static_cast<float>(static_cast<int>(h)); v.y += 1.5f * 4 * s * (1 - s);
-                  o.setLocalPosition(v); break; }
-        case 8: o.setLocalPosition(p.from + shakeOffset(p.shake, e)); break;
-        default: p.sprite->color.a = v.x; break;
+        case 0:
+          o.setLocalPosition(v);
+          break;
+        case 1: {
+          Vec3 l = o.localPosition();
+          l.x = v.x;
+          o.setLocalPosition(l);
+          break;
+        }
+        case 2: {
+          Vec3 l = o.localPosition();
+          l.y = v.x;
+          o.setLocalPosition(l);
+          break;
+        }
+        case 3:
+          o.setPosition(v);
+          break;
+        case 4:
+          o.setRotation(v.x);
+          break;
+        case 5:
+          o.setLocalRotation(v.x);
+          break;
+        case 6:
+          o.setLocalScale(v);
+          break;
+        case 7: {
+          float h = e * 2;
+          float s = h - static_cast<float>(static_cast<int>(h));
+          v.y += 1.5f * 4 * s * (1 - s);
+          o.setLocalPosition(v);
+          break;
+        }
+        case 8:
+          o.setLocalPosition(p.from + shakeOffset(p.shake, e));
+          break;
+        default:
+          p.sprite->color.a = v.x;
+          break;
       }
     }
   }
@@ -189,7 +282,8 @@ void BM_PlainEaseLoop(benchmark::State& state) {
   w.startPlain();
   const size_t before = gAllocations;
   for (auto _ : state) w.stepPlain(kDt);
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
   state.counters["ns_per_tween"] =
       benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -226,15 +320,22 @@ void BM_ArgTweenUpdate(benchmark::State& state) {
   for (int i = 0; i < kTweens; ++i) {
     Object& o = *w.objects[static_cast<size_t>(i)];
     switch (i % 3) {
-      case 0: argtweens::rotateTo(o, {{"z", -5}, {"speed", 15}, {"looptype", "pingPong"}, {"easetype", "linear"}}); break;
-      case 1: argtweens::moveTo(o, {{"y", -0.2f}, {"time", 0.3f}, {"looptype", "pingPong"}, {"easetype", "easeOutSine"}}); break;
-      default: argtweens::scaleTo(o, {{"x", 1.1f}, {"time", 0.5f}, {"looptype", "loop"}, {"easetype", "easeOutElastic"}}); break;
+      case 0:
+        argtweens::rotateTo(o, {{"z", -5}, {"speed", 15}, {"looptype", "pingPong"}, {"easetype", "linear"}});
+        break;
+      case 1:
+        argtweens::moveTo(o, {{"y", -0.2f}, {"time", 0.3f}, {"looptype", "pingPong"}, {"easetype", "easeOutSine"}});
+        break;
+      default:
+        argtweens::scaleTo(o, {{"x", 1.1f}, {"time", 0.5f}, {"looptype", "loop"}, {"easetype", "easeOutElastic"}});
+        break;
     }
   }
   for (int i = 0; i < 120; ++i) ArgTweenSystem::get().run(kDt);
   const size_t before = gAllocations;
   for (auto _ : state) ArgTweenSystem::get().run(kDt);
-  state.counters["allocs_per_frame"] = static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
   state.counters["ns_per_tween"] =
       benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   ArgTweenSystem::get().stopAll();
@@ -257,7 +358,8 @@ void BM_TweenCreate(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  state.counters["ns_per_creation"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_creation"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   TweenSystem::get().killAll();
 }
 BENCHMARK(BM_TweenCreate);

@@ -12,6 +12,8 @@
 
 namespace fb {
 
+// One line per family; the order is this library's own.
+// clang-format off
 enum class ArgEase : uint8_t {
   easeInQuad, easeOutQuad, easeInOutQuad,
   easeInCubic, easeOutCubic, easeInOutCubic,
@@ -25,6 +27,7 @@ enum class ArgEase : uint8_t {
   easeInBack, easeOutBack, easeInOutBack,
   easeInElastic, easeOutElastic, easeInOutElastic,
 };
+// clang-format on
 
 enum class ArgLoop : uint8_t {
   none,      // runs once

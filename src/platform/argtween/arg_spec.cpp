@@ -13,14 +13,20 @@ constexpr std::array<std::string_view, 11> kKeys = {"time",     "speed", "delay"
 
 bool applies(Key key, ArgTweenKind kind) {
   switch (key) {
-    case Key::Position: return kind == ArgTweenKind::MoveTo;
-    case Key::Scale: return kind == ArgTweenKind::ScaleTo;
-    case Key::IsLocal: return kind != ArgTweenKind::ScaleTo;
-    default: return true;
+    case Key::Position:
+      return kind == ArgTweenKind::MoveTo;
+    case Key::Scale:
+      return kind == ArgTweenKind::ScaleTo;
+    case Key::IsLocal:
+      return kind != ArgTweenKind::ScaleTo;
+    default:
+      return true;
   }
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+  return "\"" + std::string(s) + "\"";
+}
 
 std::string wrongType(std::string_view key, std::string_view wanted, const ArgValue& v) {
   return quoted(key) + " must be " + std::string(wanted) + ", not " + std::string(ArgValue::describe(v.type()));
@@ -30,9 +36,12 @@ std::string wrongType(std::string_view key, std::string_view wanted, const ArgVa
 
 std::string_view argKindName(ArgTweenKind kind) {
   switch (kind) {
-    case ArgTweenKind::RotateTo: return "rotateTo";
-    case ArgTweenKind::MoveTo: return "moveTo";
-    case ArgTweenKind::ScaleTo: return "scaleTo";
+    case ArgTweenKind::RotateTo:
+      return "rotateTo";
+    case ArgTweenKind::MoveTo:
+      return "moveTo";
+    case ArgTweenKind::ScaleTo:
+      return "scaleTo";
   }
   return "argtween";
 }
@@ -56,7 +65,8 @@ std::optional<ArgSpec> ArgSpec::read(ArgTweenKind kind, const ArgTable& table, s
     while (k < kKeys.size() && kKeys[k] != lower) ++k;
     if (k == kKeys.size()) return fail("unknown key " + quoted(entry.key));
     const Key key = static_cast<Key>(k);
-    if (!applies(key, kind)) return fail("key " + quoted(entry.key) + " does not apply to " + std::string(argKindName(kind)));
+    if (!applies(key, kind))
+      return fail("key " + quoted(entry.key) + " does not apply to " + std::string(argKindName(kind)));
     if (seen[k]) return fail("key " + quoted(entry.key) + " given twice");
     seen[k] = true;
     const ArgValue& v = entry.value;

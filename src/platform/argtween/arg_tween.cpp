@@ -4,7 +4,9 @@
 
 namespace fb {
 
-bool ArgTween::isActive() const { return ArgTweenSystem::get().live(*this) != nullptr; }
+bool ArgTween::isActive() const {
+  return ArgTweenSystem::get().live(*this) != nullptr;
+}
 
 void ArgTween::pause() const {
   if (ArgTweenRecord* r = ArgTweenSystem::get().live(*this)) r->flags |= kArgPaused;

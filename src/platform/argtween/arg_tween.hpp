@@ -12,10 +12,10 @@ namespace fb {
 /// A running argument-table tween as the system sees it.
 struct ArgTweenInfo {
   ArgTweenKind kind = ArgTweenKind::MoveTo;
-  Vec3 end{0, 0, 0};     // end value on the given axes (rotations: degrees)
-  uint8_t axes = 0;      // bit 0 x, bit 1 y, bit 2 z: the axes the table gave
-  float duration = 0;    // seconds of one run; for a speed, known once begun (else 0)
-  float speed = 0;       // units per second when given by speed, else 0
+  Vec3 end{0, 0, 0};   // end value on the given axes (rotations: degrees)
+  uint8_t axes = 0;    // bit 0 x, bit 1 y, bit 2 z: the axes the table gave
+  float duration = 0;  // seconds of one run; for a speed, known once begun (else 0)
+  float speed = 0;     // units per second when given by speed, else 0
   float delay = 0;
   ArgEase ease = kDefaultArgEase;
   ArgLoop loop = ArgLoop::none;

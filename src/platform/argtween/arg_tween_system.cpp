@@ -15,9 +15,12 @@ constexpr size_t kInitialSlots = 128;
 
 Vec3 read(const ArgSpec& s, const Object& o) {
   switch (s.kind) {
-    case ArgTweenKind::RotateTo: return {0.0f, 0.0f, s.isLocal ? o.localRotation() : o.rotation()};
-    case ArgTweenKind::MoveTo: return s.isLocal ? o.localPosition() : o.position();
-    case ArgTweenKind::ScaleTo: return o.localScale();
+    case ArgTweenKind::RotateTo:
+      return {0.0f, 0.0f, s.isLocal ? o.localRotation() : o.rotation()};
+    case ArgTweenKind::MoveTo:
+      return s.isLocal ? o.localPosition() : o.position();
+    case ArgTweenKind::ScaleTo:
+      return o.localScale();
   }
   return {0, 0, 0};
 }
@@ -38,16 +41,24 @@ void write(const ArgSpec& s, Object& o, Vec3 v) {
         o.setPosition(v);
       }
       return;
-    case ArgTweenKind::ScaleTo: o.setLocalScale(v); return;
+    case ArgTweenKind::ScaleTo:
+      o.setLocalScale(v);
+      return;
   }
 }
 
-int loopCount(ArgLoop loop) { return loop == ArgLoop::none ? 1 : kEndless; }
-LoopType loopTypeOf(ArgLoop loop) { return loop == ArgLoop::pingPong ? LoopType::Yoyo : LoopType::Restart; }
+int loopCount(ArgLoop loop) {
+  return loop == ArgLoop::none ? 1 : kEndless;
+}
+LoopType loopTypeOf(ArgLoop loop) {
+  return loop == ArgLoop::pingPong ? LoopType::Yoyo : LoopType::Restart;
+}
 
 }  // namespace
 
-ArgTweenSystem::ArgTweenSystem() { reserve(kInitialSlots); }
+ArgTweenSystem::ArgTweenSystem() {
+  reserve(kInitialSlots);
+}
 
 ArgTweenSystem& ArgTweenSystem::get() {
   static ArgTweenSystem s;
@@ -142,8 +153,9 @@ void ArgTweenSystem::end(ArgTweenRecord& r) {
 }
 
 void ArgTweenSystem::sweep() {
-  slots_.endPass(ended_, [this](uint32_t index) { return (records_[index].flags & kArgDying) != 0; },
-                 [this](uint32_t index) { records_[index].flags = 0; });
+  slots_.endPass(
+      ended_, [this](uint32_t index) { return (records_[index].flags & kArgDying) != 0; },
+      [this](uint32_t index) { records_[index].flags = 0; });
   ended_ = false;
 }
 

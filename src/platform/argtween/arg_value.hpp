@@ -14,16 +14,16 @@ class ArgValue {
  public:
   enum class Type : uint8_t { Number, Vector, Bool, Name, Ease, Loop };
 
-  ArgValue(float v) : v_(v) {}  // NOLINT: implicit so tables read like the content
-  ArgValue(double v) : v_(static_cast<float>(v)) {}             // NOLINT
-  ArgValue(int v) : v_(static_cast<float>(v)) {}                // NOLINT: whole seconds, ...
-  ArgValue(bool v) : v_(v) {}                                   // NOLINT
-  ArgValue(Vec3 v) : v_(v) {}                                   // NOLINT
-  ArgValue(const char* name) : v_(std::string(name)) {}         // NOLINT
-  ArgValue(std::string name) : v_(std::move(name)) {}           // NOLINT
-  ArgValue(std::string_view name) : v_(std::string(name)) {}    // NOLINT
-  ArgValue(ArgEase v) : v_(v) {}                                // NOLINT
-  ArgValue(ArgLoop v) : v_(v) {}                                // NOLINT
+  ArgValue(float v) : v_(v) {}                                // NOLINT: implicit so tables read like the content
+  ArgValue(double v) : v_(static_cast<float>(v)) {}           // NOLINT
+  ArgValue(int v) : v_(static_cast<float>(v)) {}              // NOLINT: whole seconds, ...
+  ArgValue(bool v) : v_(v) {}                                 // NOLINT
+  ArgValue(Vec3 v) : v_(v) {}                                 // NOLINT
+  ArgValue(const char* name) : v_(std::string(name)) {}       // NOLINT
+  ArgValue(std::string name) : v_(std::move(name)) {}         // NOLINT
+  ArgValue(std::string_view name) : v_(std::string(name)) {}  // NOLINT
+  ArgValue(ArgEase v) : v_(v) {}                              // NOLINT
+  ArgValue(ArgLoop v) : v_(v) {}                              // NOLINT
 
   Type type() const { return static_cast<Type>(v_.index()); }
   /// The value, when it has that type; nullptr otherwise.

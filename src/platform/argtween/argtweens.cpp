@@ -16,9 +16,17 @@ ArgTween scaleTo(Object& object, const ArgTable& args) {
   return ArgTweenSystem::get().start(ArgTweenKind::ScaleTo, object, args);
 }
 
-int pause(const Object& object) { return ArgTweenSystem::get().pause(object); }
-int resume(const Object& object) { return ArgTweenSystem::get().resume(object); }
-int stop(const Object& object) { return ArgTweenSystem::get().stop(object); }
-int stop(const Object& object, ArgTweenKind kind) { return ArgTweenSystem::get().stop(object, kind); }
+int pause(const Object& object) {
+  return ArgTweenSystem::get().pause(object);
+}
+int resume(const Object& object) {
+  return ArgTweenSystem::get().resume(object);
+}
+int stop(const Object& object) {
+  return ArgTweenSystem::get().stop(object);
+}
+int stop(const Object& object, ArgTweenKind kind) {
+  return ArgTweenSystem::get().stop(object, kind);
+}
 
 }  // namespace fb::argtweens

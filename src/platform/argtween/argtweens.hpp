@@ -5,7 +5,8 @@
 //
 //   argtweens::moveTo(dialog, {{"x", 0}, {"time", 0.5f}, {"easetype", "easeOutBack"}});
 //   argtweens::rotateTo(obj, {{"z", r}, {"time", t}, {"looptype", "pingpong"}, {"easetype", ArgEase::linear}});
-//   argtweens::scaleTo(arrow, {{"x", 0.98f}, {"loopType", ArgLoop::pingPong}, {"speed", 0.1f}, {"easeType", "linear"}});
+//   argtweens::scaleTo(arrow, {{"x", 0.98f}, {"loopType", ArgLoop::pingPong}, {"speed", 0.1f}, {"easeType",
+//   "linear"}});
 //
 // A bad table logs one line and returns an empty handle; nothing starts.
 #include "platform/argtween/arg_table.hpp"

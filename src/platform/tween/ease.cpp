@@ -11,7 +11,7 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
-constexpr float kElastic = 2.0f * kPi / 3.0f;     // period 0.3
+constexpr float kElastic = 2.0f * kPi / 3.0f;       // period 0.3
 constexpr float kElasticInOut = 2.0f * kPi / 4.5f;  // period 0.45
 
 float outBounce(float t) {
@@ -30,7 +30,9 @@ float outBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
-float sq(float v) { return v * v; }
+float sq(float v) {
+  return v * v;
+}
 
 // In/Out/InOut of a power curve, written out so each case is one expression.
 float powIn(float t, int n) {
@@ -38,11 +40,14 @@ float powIn(float t, int n) {
   for (int i = 1; i < n; ++i) r *= t;
   return r;
 }
-float powOut(float t, int n) { return 1.0f - powIn(1.0f - t, n); }
+float powOut(float t, int n) {
+  return 1.0f - powIn(1.0f - t, n);
+}
 float powInOut(float t, int n) {
   return t < 0.5f ? 0.5f * powIn(2.0f * t, n) : 1.0f - 0.5f * powIn(2.0f - 2.0f * t, n);
 }
 
+// clang-format off
 constexpr std::array<std::string_view, kEaseCount> kNames = {
     "Linear",
     "InSine", "OutSine", "InOutSine",
@@ -56,6 +61,7 @@ constexpr std::array<std::string_view, kEaseCount> kNames = {
     "InElastic", "OutElastic", "InOutElastic",
     "InBounce", "OutBounce", "InOutBounce",
 };
+// clang-format on
 
 // Lower case without spaces, '-' and '_'.
 std::string normalized(std::string_view name) {
@@ -74,32 +80,53 @@ float evaluate(Ease ease, float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi / 2.0f);
-    case Ease::OutSine: return std::sin(t * kPi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-    case Ease::InQuad: return powIn(t, 2);
-    case Ease::OutQuad: return powOut(t, 2);
-    case Ease::InOutQuad: return powInOut(t, 2);
-    case Ease::InCubic: return powIn(t, 3);
-    case Ease::OutCubic: return powOut(t, 3);
-    case Ease::InOutCubic: return powInOut(t, 3);
-    case Ease::InQuart: return powIn(t, 4);
-    case Ease::OutQuart: return powOut(t, 4);
-    case Ease::InOutQuart: return powInOut(t, 4);
-    case Ease::InQuint: return powIn(t, 5);
-    case Ease::OutQuint: return powOut(t, 5);
-    case Ease::InOutQuint: return powInOut(t, 5);
-    case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1.0f - std::cos(t * kPi / 2.0f);
+    case Ease::OutSine:
+      return std::sin(t * kPi / 2.0f);
+    case Ease::InOutSine:
+      return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+    case Ease::InQuad:
+      return powIn(t, 2);
+    case Ease::OutQuad:
+      return powOut(t, 2);
+    case Ease::InOutQuad:
+      return powInOut(t, 2);
+    case Ease::InCubic:
+      return powIn(t, 3);
+    case Ease::OutCubic:
+      return powOut(t, 3);
+    case Ease::InOutCubic:
+      return powInOut(t, 3);
+    case Ease::InQuart:
+      return powIn(t, 4);
+    case Ease::OutQuart:
+      return powOut(t, 4);
+    case Ease::InOutQuart:
+      return powInOut(t, 4);
+    case Ease::InQuint:
+      return powIn(t, 5);
+    case Ease::OutQuint:
+      return powOut(t, 5);
+    case Ease::InOutQuint:
+      return powInOut(t, 5);
+    case Ease::InExpo:
+      return std::exp2(10.0f * t - 10.0f);
+    case Ease::OutExpo:
+      return 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo:
       return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f : (2.0f - std::exp2(-20.0f * t + 10.0f)) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - sq(t));
-    case Ease::OutCirc: return std::sqrt(1.0f - sq(t - 1.0f));
+    case Ease::InCirc:
+      return 1.0f - std::sqrt(1.0f - sq(t));
+    case Ease::OutCirc:
+      return std::sqrt(1.0f - sq(t - 1.0f));
     case Ease::InOutCirc:
       return t < 0.5f ? (1.0f - std::sqrt(1.0f - sq(2.0f * t))) / 2.0f
                       : (std::sqrt(1.0f - sq(-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
-    case Ease::InBack: return (kBack + 1.0f) * t * t * t - kBack * t * t;
+    case Ease::InBack:
+      return (kBack + 1.0f) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       float u = t - 1.0f;
       return 1.0f + (kBack + 1.0f) * u * u * u + kBack * u * u;
@@ -107,20 +134,26 @@ float evaluate(Ease ease, float t) {
     case Ease::InOutBack:
       return t < 0.5f ? sq(2.0f * t) * ((kBackInOut + 1.0f) * 2.0f * t - kBackInOut) / 2.0f
                       : (sq(2.0f * t - 2.0f) * ((kBackInOut + 1.0f) * (t * 2.0f - 2.0f) + kBackInOut) + 2.0f) / 2.0f;
-    case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * kElastic);
-    case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * kElastic) + 1.0f;
+    case Ease::InElastic:
+      return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * kElastic);
+    case Ease::OutElastic:
+      return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * kElastic) + 1.0f;
     case Ease::InOutElastic:
       return t < 0.5f ? -(std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f
                       : std::exp2(-20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut) / 2.0f + 1.0f;
-    case Ease::InBounce: return 1.0f - outBounce(1.0f - t);
-    case Ease::OutBounce: return outBounce(t);
+    case Ease::InBounce:
+      return 1.0f - outBounce(1.0f - t);
+    case Ease::OutBounce:
+      return outBounce(t);
     case Ease::InOutBounce:
       return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;
   }
   return t;
 }
 
-std::string_view easeName(Ease ease) { return kNames[static_cast<size_t>(ease)]; }
+std::string_view easeName(Ease ease) {
+  return kNames[static_cast<size_t>(ease)];
+}
 
 std::optional<Ease> easeFromName(std::string_view name) {
   std::string key = normalized(name);

@@ -9,6 +9,8 @@
 
 namespace fb {
 
+// One line per family.
+// clang-format off
 enum class Ease : uint8_t {
   Linear,
   InSine, OutSine, InOutSine,
@@ -22,6 +24,7 @@ enum class Ease : uint8_t {
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 
 /// The ease of a tween that names none.

@@ -79,7 +79,9 @@ Tween Tween::snapping(bool on) const {
   return *this;
 }
 
-bool Tween::isActive() const { return TweenSystem::get().live(*this) != nullptr; }
+bool Tween::isActive() const {
+  return TweenSystem::get().live(*this) != nullptr;
+}
 
 void Tween::pause() const {
   if (TweenRecord* r = TweenSystem::get().live(*this)) r->flags |= kTweenPaused;

@@ -6,27 +6,41 @@
 namespace fb {
 namespace {
 
-Object& asObject(Tracked& t) { return static_cast<Object&>(t); }
-SpriteRenderer& asSprite(Tracked& t) { return static_cast<SpriteRenderer&>(t); }
+Object& asObject(Tracked& t) {
+  return static_cast<Object&>(t);
+}
+SpriteRenderer& asSprite(Tracked& t) {
+  return static_cast<SpriteRenderer&>(t);
+}
 
-Vec3 scalar(float v) { return {v, 0.0f, 0.0f}; }
+Vec3 scalar(float v) {
+  return {v, 0.0f, 0.0f};
+}
 
 }  // namespace
 
 Vec3 readProperty(TweenKind kind, Tracked& subject) {
   switch (kind) {
     case TweenKind::Move:
-    case TweenKind::Jump: return asObject(subject).position();
+    case TweenKind::Jump:
+      return asObject(subject).position();
     case TweenKind::LocalMove:
     case TweenKind::LocalJump:
-    case TweenKind::ShakePosition: return asObject(subject).localPosition();
-    case TweenKind::LocalMoveX: return scalar(asObject(subject).localPosition().x);
-    case TweenKind::LocalMoveY: return scalar(asObject(subject).localPosition().y);
-    case TweenKind::Rotate: return scalar(asObject(subject).rotation());
-    case TweenKind::LocalRotate: return scalar(asObject(subject).localRotation());
+    case TweenKind::ShakePosition:
+      return asObject(subject).localPosition();
+    case TweenKind::LocalMoveX:
+      return scalar(asObject(subject).localPosition().x);
+    case TweenKind::LocalMoveY:
+      return scalar(asObject(subject).localPosition().y);
+    case TweenKind::Rotate:
+      return scalar(asObject(subject).rotation());
+    case TweenKind::LocalRotate:
+      return scalar(asObject(subject).localRotation());
     case TweenKind::Scale:
-    case TweenKind::ShakeScale: return asObject(subject).localScale();
-    case TweenKind::Fade: return scalar(asSprite(subject).color.a);
+    case TweenKind::ShakeScale:
+      return asObject(subject).localScale();
+    case TweenKind::Fade:
+      return scalar(asSprite(subject).color.a);
   }
   return {0, 0, 0};
 }
@@ -41,8 +55,12 @@ void resolveEnds(TweenRecord& r, const TweenExtra& x, Vec3 current) {
       // end, so the turn is the short one and the end angle is written exactly.
       r.from.x = x.target.x - shortestDegrees(current.x, x.target.x);
       break;
-    case RotateMode::Direct: r.from.x = wrapDegrees(current.x); break;
-    case RotateMode::Add: r.to.x = current.x + x.target.x; break;
+    case RotateMode::Direct:
+      r.from.x = wrapDegrees(current.x);
+      break;
+    case RotateMode::Add:
+      r.to.x = current.x + x.target.x;
+      break;
   }
 }
 

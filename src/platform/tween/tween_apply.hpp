@@ -16,11 +16,9 @@ namespace fb {
 /// SpriteRenderer for Fade).
 Vec3 readProperty(TweenKind kind, Tracked& subject);
 
-
 /// Resolves from/to of a tween that begins now, given the property's current value.
 /// Shakes are left to the caller (they may share a rest value with an older shake).
 void resolveEnds(TweenRecord& r, const TweenExtra& x, Vec3 current);
-
 
 // Hot path, inline: both run once per tween per frame.
 
@@ -29,10 +27,14 @@ inline void writeProperty(TweenKind kind, Tracked& subject, Vec3 value, bool sna
   if (snapping) value = {std::round(value.x), std::round(value.y), std::round(value.z)};
   switch (kind) {
     case TweenKind::Move:
-    case TweenKind::Jump: static_cast<Object&>(subject).setPosition(value); return;
+    case TweenKind::Jump:
+      static_cast<Object&>(subject).setPosition(value);
+      return;
     case TweenKind::LocalMove:
     case TweenKind::LocalJump:
-    case TweenKind::ShakePosition: static_cast<Object&>(subject).setLocalPosition(value); return;
+    case TweenKind::ShakePosition:
+      static_cast<Object&>(subject).setLocalPosition(value);
+      return;
     case TweenKind::LocalMoveX: {
       Object& o = static_cast<Object&>(subject);
       Vec3 p = o.localPosition();
@@ -47,11 +49,19 @@ inline void writeProperty(TweenKind kind, Tracked& subject, Vec3 value, bool sna
       o.setLocalPosition(p);
       return;
     }
-    case TweenKind::Rotate: static_cast<Object&>(subject).setRotation(value.x); return;
-    case TweenKind::LocalRotate: static_cast<Object&>(subject).setLocalRotation(value.x); return;
+    case TweenKind::Rotate:
+      static_cast<Object&>(subject).setRotation(value.x);
+      return;
+    case TweenKind::LocalRotate:
+      static_cast<Object&>(subject).setLocalRotation(value.x);
+      return;
     case TweenKind::Scale:
-    case TweenKind::ShakeScale: static_cast<Object&>(subject).setLocalScale(value); return;
-    case TweenKind::Fade: static_cast<SpriteRenderer&>(subject).color.a = value.x; return;
+    case TweenKind::ShakeScale:
+      static_cast<Object&>(subject).setLocalScale(value);
+      return;
+    case TweenKind::Fade:
+      static_cast<SpriteRenderer&>(subject).color.a = value.x;
+      return;
   }
 }
 
@@ -67,7 +77,8 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
   const float e = evaluate(r.ease, phase.progress);
   switch (r.kind) {
     case TweenKind::ShakePosition:
-    case TweenKind::ShakeScale: return from + shakeOffset(x.shake, e);
+    case TweenKind::ShakeScale:
+      return from + shakeOffset(x.shake, e);
     case TweenKind::Jump:
     case TweenKind::LocalJump: {
       // Each hop is a parabola whose top lies jumpPower above the straight path.
@@ -77,7 +88,8 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
       v.y += x.jumpPower * 4.0f * s * (1.0f - s);
       return v;
     }
-    default: return from + (to - from) * e;
+    default:
+      return from + (to - from) * e;
   }
 }
 

@@ -15,23 +15,23 @@
 namespace fb {
 
 enum TweenFlag : uint8_t {
-  kTweenAlive = 1 << 0,      // in use (running, paused or waiting out its delay)
-  kTweenBegun = 1 << 1,      // start value read
+  kTweenAlive = 1 << 0,  // in use (running, paused or waiting out its delay)
+  kTweenBegun = 1 << 1,  // start value read
   kTweenPaused = 1 << 2,
-  kTweenFresh = 1 << 3,      // created outside a pass and not stepped yet
-  kTweenSnapping = 1 << 4,   // round written positions to whole world units
-  kTweenDying = 1 << 5,      // ended; the slot is freed after the current pass
+  kTweenFresh = 1 << 3,     // created outside a pass and not stepped yet
+  kTweenSnapping = 1 << 4,  // round written positions to whole world units
+  kTweenDying = 1 << 5,     // ended; the slot is freed after the current pass
 };
 
 struct TweenRecord {
-  HandleId subject;        // what is written: the object, or its sprite for Fade
-  double clock = 0;        // seconds since the tween began; negative during the delay
-  Vec3 from{0, 0, 0};      // start value of loop 0 (scalars in x)
-  Vec3 to{0, 0, 0};        // end value of loop 0
-  float duration = 0;      // seconds per loop
-  float perSecond = 0;     // 1 / duration (0 for a duration of 0)
+  HandleId subject;     // what is written: the object, or its sprite for Fade
+  double clock = 0;     // seconds since the tween began; negative during the delay
+  Vec3 from{0, 0, 0};   // start value of loop 0 (scalars in x)
+  Vec3 to{0, 0, 0};     // end value of loop 0
+  float duration = 0;   // seconds per loop
+  float perSecond = 0;  // 1 / duration (0 for a duration of 0)
   int32_t loops = 1;
-  uint32_t generation = 1; // moves on whenever the slot's tween ends
+  uint32_t generation = 1;  // moves on whenever the slot's tween ends
   TweenKind kind = TweenKind::Move;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
@@ -43,15 +43,15 @@ struct TweenExtra {
   ShakeParams shake;
   float jumpPower = 0;
   int jumps = 1;
-  HandleId object;         // the object the tween belongs to
-  Vec3 target{0, 0, 0};    // end value as requested (see TweenInfo::end)
+  HandleId object;       // the object the tween belongs to
+  Vec3 target{0, 0, 0};  // end value as requested (see TweenInfo::end)
   float delay = 0;
   uint64_t createdFrame = 0;  // Time::frame() at creation
   RotateMode rotateMode = RotateMode::Shortest;
   std::string id;
   std::function<void()> onComplete;
-  HandleId owner;          // component the completion runs for, if any
-  std::string operation;   // its name in failure lines
+  HandleId owner;         // component the completion runs for, if any
+  std::string operation;  // its name in failure lines
 };
 
 }  // namespace fb

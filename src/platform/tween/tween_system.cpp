@@ -13,11 +13,15 @@ namespace {
 
 constexpr size_t kInitialSlots = 256;
 
-bool isShake(TweenKind k) { return k == TweenKind::ShakePosition || k == TweenKind::ShakeScale; }
+bool isShake(TweenKind k) {
+  return k == TweenKind::ShakePosition || k == TweenKind::ShakeScale;
+}
 
 }  // namespace
 
-TweenSystem::TweenSystem() { reserve(kInitialSlots); }
+TweenSystem::TweenSystem() {
+  reserve(kInitialSlots);
+}
 
 TweenSystem& TweenSystem::get() {
   static TweenSystem s;
@@ -171,11 +175,12 @@ void TweenSystem::reportFailure(uint32_t index, const std::exception& e) {
 
 void TweenSystem::sweep() {
   if (ended_) std::erase_if(shakes_, [this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; });
-  slots_.endPass(ended_, [this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; },
-                 [this](uint32_t index) {
-                   records_[index].flags = 0;
-                   extras_[index].onComplete = nullptr;
-                 });
+  slots_.endPass(
+      ended_, [this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; },
+      [this](uint32_t index) {
+        records_[index].flags = 0;
+        extras_[index].onComplete = nullptr;
+      });
   ended_ = false;
 }
 
@@ -204,17 +209,29 @@ auto byId(std::string_view id) {
 auto byObject(const Object& o) {
   return [h = o.handle()](const TweenRecord&, const TweenExtra& x) { return x.object == h; };
 }
-void setPaused(TweenRecord& r) { r.flags |= kTweenPaused; }
-void clearPaused(TweenRecord& r) { r.flags &= static_cast<uint8_t>(~kTweenPaused); }
+void setPaused(TweenRecord& r) {
+  r.flags |= kTweenPaused;
+}
+void clearPaused(TweenRecord& r) {
+  r.flags &= static_cast<uint8_t>(~kTweenPaused);
+}
 }  // namespace
 
-int TweenSystem::pause(std::string_view id) { return forEachLive(byId(id), setPaused); }
-int TweenSystem::resume(std::string_view id) { return forEachLive(byId(id), clearPaused); }
+int TweenSystem::pause(std::string_view id) {
+  return forEachLive(byId(id), setPaused);
+}
+int TweenSystem::resume(std::string_view id) {
+  return forEachLive(byId(id), clearPaused);
+}
 int TweenSystem::kill(std::string_view id) {
   return forEachLive(byId(id), [this](TweenRecord& r) { end(r); });
 }
-int TweenSystem::pause(const Object& o) { return forEachLive(byObject(o), setPaused); }
-int TweenSystem::resume(const Object& o) { return forEachLive(byObject(o), clearPaused); }
+int TweenSystem::pause(const Object& o) {
+  return forEachLive(byObject(o), setPaused);
+}
+int TweenSystem::resume(const Object& o) {
+  return forEachLive(byObject(o), clearPaused);
+}
 int TweenSystem::kill(const Object& o) {
   return forEachLive(byObject(o), [this](TweenRecord& r) { end(r); });
 }

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "platform/engine.hpp"
-#include "platform/tween/tween.hpp"
 #include "platform/tween/slot_order.hpp"
+#include "platform/tween/tween.hpp"
 #include "platform/tween/tween_record.hpp"
 
 namespace fb {

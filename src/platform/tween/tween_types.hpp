@@ -55,19 +55,19 @@ struct TweenInfo {
   Vec3 end{0, 0, 0};
   float duration = 0;  // seconds of one loop
   Ease ease = kDefaultEase;
-  int loops = 1;       // kEndless for endless
+  int loops = 1;  // kEndless for endless
   LoopType loopType = LoopType::Restart;
-  float delay = 0;     // seconds before the tween begins
-  std::string_view id; // valid until the tween ends
+  float delay = 0;      // seconds before the tween begins
+  std::string_view id;  // valid until the tween ends
   RotateMode rotateMode = RotateMode::Shortest;
-  float jumpPower = 0; // arc height in world units
+  float jumpPower = 0;  // arc height in world units
   int jumps = 0;
   int vibrato = 0;
   float randomness = 0;  // degrees
   bool snapping = false;
   bool paused = false;
-  bool begun = false;    // its delay is over and it read its start value
-  double elapsed = 0;    // seconds since it began, pauses excluded
+  bool begun = false;  // its delay is over and it read its start value
+  double elapsed = 0;  // seconds since it began, pauses excluded
   bool hasCompletion = false;
 };
 

@@ -13,7 +13,9 @@ Tween make(TweenKind kind, Object& object, Vec3 target, float seconds) {
   return TweenSystem::get().create(kind, object, object, target, seconds);
 }
 
-Vec3 scalar(float v) { return {v, 0.0f, 0.0f}; }
+Vec3 scalar(float v) {
+  return {v, 0.0f, 0.0f};
+}
 
 // Jump, shake and rotation settings live beside the record rather than on the handle,
 // so the handle API stays free of kind-specific knobs.
@@ -39,9 +41,13 @@ void setShake(Tween t, float seconds, Vec3 strength, int vibrato, float randomne
 
 }  // namespace
 
-Tween move(Object& object, Vec3 worldEnd, float seconds) { return make(TweenKind::Move, object, worldEnd, seconds); }
+Tween move(Object& object, Vec3 worldEnd, float seconds) {
+  return make(TweenKind::Move, object, worldEnd, seconds);
+}
 
-Tween localMove(Object& object, Vec3 end, float seconds) { return make(TweenKind::LocalMove, object, end, seconds); }
+Tween localMove(Object& object, Vec3 end, float seconds) {
+  return make(TweenKind::LocalMove, object, end, seconds);
+}
 
 Tween localMoveX(Object& object, float x, float seconds) {
   return make(TweenKind::LocalMoveX, object, scalar(x), seconds);
@@ -63,7 +69,9 @@ Tween localRotate(Object& object, float degrees, float seconds, RotateMode mode)
   return t;
 }
 
-Tween scale(Object& object, Vec3 end, float seconds) { return make(TweenKind::Scale, object, end, seconds); }
+Tween scale(Object& object, Vec3 end, float seconds) {
+  return make(TweenKind::Scale, object, end, seconds);
+}
 
 Tween jump(Object& object, Vec3 worldEnd, float power, int jumps, float seconds, bool snapping) {
   Tween t = make(TweenKind::Jump, object, worldEnd, seconds).snapping(snapping);
@@ -101,13 +109,27 @@ Tween fade(SpriteRenderer& sprite, float alpha, float seconds) {
   return TweenSystem::get().create(TweenKind::Fade, sprite.object(), sprite, scalar(alpha), seconds);
 }
 
-Tween fade(Object& object, float alpha, float seconds) { return fade(object.require<SpriteRenderer>(), alpha, seconds); }
+Tween fade(Object& object, float alpha, float seconds) {
+  return fade(object.require<SpriteRenderer>(), alpha, seconds);
+}
 
-int pause(std::string_view id) { return TweenSystem::get().pause(id); }
-int resume(std::string_view id) { return TweenSystem::get().resume(id); }
-int kill(std::string_view id) { return TweenSystem::get().kill(id); }
-int pause(const Object& object) { return TweenSystem::get().pause(object); }
-int resume(const Object& object) { return TweenSystem::get().resume(object); }
-int kill(const Object& object) { return TweenSystem::get().kill(object); }
+int pause(std::string_view id) {
+  return TweenSystem::get().pause(id);
+}
+int resume(std::string_view id) {
+  return TweenSystem::get().resume(id);
+}
+int kill(std::string_view id) {
+  return TweenSystem::get().kill(id);
+}
+int pause(const Object& object) {
+  return TweenSystem::get().pause(object);
+}
+int resume(const Object& object) {
+  return TweenSystem::get().resume(object);
+}
+int kill(const Object& object) {
+  return TweenSystem::get().kill(object);
+}
 
 }  // namespace fb::tweens

@@ -78,12 +78,21 @@ TEST_F(ArgTweenTest, SpeedGivesTheDurationFromTheDistanceAtTheStart) {
          return argtweens::rotateTo(o, {{"z", -5}, {"speed", 15}, {"easeType", "linear"}});
        },
        10.0f / 15.0f},
-      {"rotate-to -15000 at 20", [](Object& o) { return argtweens::rotateTo(o, {{"z", -15000}, {"speed", 20}}); },
+      {"rotate-to -15000 at 20",
+       [](Object& o) {
+         return argtweens::rotateTo(o, {{"z", -15000}, {"speed", 20}});
+       },
        750.0f},
       {"scale-to x 0.98 at 0.1",
-       [](Object& o) { return argtweens::scaleTo(o, {{"x", 0.98f}, {"speed", 0.1f}, {"easeType", "linear"}}); }, 0.2f},
+       [](Object& o) {
+         return argtweens::scaleTo(o, {{"x", 0.98f}, {"speed", 0.1f}, {"easeType", "linear"}});
+       },
+       0.2f},
       {"move-to 3-4-5 at 2",
-       [](Object& o) { return argtweens::moveTo(o, {{"position", Vec3{3, 4, 0}}, {"speed", 2}}); }, 2.5f},
+       [](Object& o) {
+         return argtweens::moveTo(o, {{"position", Vec3{3, 4, 0}}, {"speed", 2}});
+       },
+       2.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,7 +161,8 @@ TEST_F(ArgTweenTest, IsLocalTurnsAndMovesInTheParentsSpace) {
 TEST_F(ArgTweenTest, MoveToAndRotateToOnOneObjectBothWork) {
   Object& o = make("mold", {1, 2, 0.3f});
   o.setLocalRotation(-8);  // IndicatorEffects: turned by -r first
-  argtweens::moveTo(o, {{"position", Vec3{1, 1.8f, 0}}, {"easeType", "easeOutSine"}, {"time", 0.3f}, {"loopType", "pingPong"}});
+  argtweens::moveTo(
+      o, {{"position", Vec3{1, 1.8f, 0}}, {"easeType", "easeOutSine"}, {"time", 0.3f}, {"loopType", "pingPong"}});
   argtweens::rotateTo(o, {{"z", 8}, {"time", 0.5f}, {"looptype", "pingpong"}, {"easetype", "linear"}});
   frames(1 + 18);
   expectVec(o.position(), {1, 1.8f, 0});

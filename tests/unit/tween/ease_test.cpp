@@ -30,7 +30,9 @@ double elasticIn(double t, double period) {
   return -std::pow(2, 10 * u) * std::sin((u - s) * 2 * kPi / period);
 }
 
-double backIn(double t, double s) { return t * t * ((s + 1) * t - s); }
+double backIn(double t, double s) {
+  return t * t * ((s + 1) * t - s);
+}
 
 double inOut(const std::function<double(double)>& in, double t) {
   return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
@@ -99,8 +101,7 @@ TEST(TweenEase, EveryCurveMatchesItsClosedFormAtQuarterPoints) {
   for (const auto& c : cases()) {
     for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
       const double expected = (t == 0.0 || t == 1.0) ? t : c.curve(t);
-      EXPECT_NEAR(evaluate(c.ease, static_cast<float>(t)), expected, 2e-5)
-          << easeName(c.ease) << " at t = " << t;
+      EXPECT_NEAR(evaluate(c.ease, static_cast<float>(t)), expected, 2e-5) << easeName(c.ease) << " at t = " << t;
     }
     // Between the quarter points too, where an off-by-a-branch formula would show.
     for (double t = 0.05; t < 1.0; t += 0.1) {
@@ -138,11 +139,12 @@ TEST(TweenEase, NamesMatchIgnoringCaseSeparatorsAndEasePrefix) {
     std::optional<Ease> expected;
   };
   const NameCase names[] = {
-      {"OutBack", Ease::OutBack},       {"outback", Ease::OutBack},    {"easeOutBack", Ease::OutBack},
-      {"ease-out sine", Ease::OutSine}, {"Linear", Ease::Linear},      {"linear", Ease::Linear},
-      {"In_Bounce", Ease::InBounce},    {"INOUTELASTIC", Ease::InOutElastic},
-      {"OutBak", std::nullopt},         {"", std::nullopt},            {"ease", std::nullopt},
-      {"spring", std::nullopt},
+      {"OutBack", Ease::OutBack},     {"outback", Ease::OutBack},
+      {"easeOutBack", Ease::OutBack}, {"ease-out sine", Ease::OutSine},
+      {"Linear", Ease::Linear},       {"linear", Ease::Linear},
+      {"In_Bounce", Ease::InBounce},  {"INOUTELASTIC", Ease::InOutElastic},
+      {"OutBak", std::nullopt},       {"", std::nullopt},
+      {"ease", std::nullopt},         {"spring", std::nullopt},
   };
   for (const auto& n : names) EXPECT_EQ(easeFromName(n.name), n.expected) << n.name;
   for (const auto& c : cases()) EXPECT_EQ(easeFromName(easeName(c.ease)), c.ease);

@@ -45,7 +45,7 @@ TEST(ShakePath, WithoutRandomnessItGoesBackAndForthOnOneLine) {
   for (int i = 1; i < shakePointCount(p); ++i) {
     const Vec3 a = pointAt(p, i);
     const Vec3 b = pointAt(p, i + 1);
-    EXPECT_LT(a.x * b.x + a.y * b.y, 0.0f) << i;         // opposite sides
+    EXPECT_LT(a.x * b.x + a.y * b.y, 0.0f) << i;           // opposite sides
     EXPECT_NEAR(a.x * b.y - a.y * b.x, 0.0f, 1e-5f) << i;  // same line
   }
 }

@@ -15,7 +15,9 @@ using test::expectVec;
 using test::kFrame;
 using test::TweenTest;
 
-float x(const Object& o) { return o.localPosition().x; }
+float x(const Object& o) {
+  return o.localPosition().x;
+}
 
 TEST_F(TweenTest, BeginsInItsCreationFrameAndEndsWhenItsDurationHasPassed) {
   Object& o = make("o");
@@ -80,9 +82,8 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
   for (LoopType type : {LoopType::Restart, LoopType::Yoyo, LoopType::Incremental}) {
     Object& o = make("o");
     bool completed = false;
-    Tween t = tweens::localMoveX(o, 1, 0.25f).ease(Ease::Linear).loops(kEndless, type).onComplete([&] {
-      completed = true;
-    });
+    Tween t =
+        tweens::localMoveX(o, 1, 0.25f).ease(Ease::Linear).loops(kEndless, type).onComplete([&] { completed = true; });
     frames(1 + 607);  // 40 loops and 7 of the 15 frames of the next one
     EXPECT_FALSE(completed) << loopTypeName(type);
     EXPECT_TRUE(t.isActive());

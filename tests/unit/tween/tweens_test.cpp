@@ -30,16 +30,43 @@ TEST_F(TweenTest, EachKindDrivesItsPropertyToItsEnd) {
   auto local = [](const Object& o) { return o.localPosition(); };
   auto world = [](const Object& o) { return o.position(); };
   const Case cases[] = {
-      {"move", [](Object& o) { return tweens::move(o, {10, 4, 0}, 1); }, world, {10, 3, 0}, {10, 4, 0}},
-      {"localMove", [](Object& o) { return tweens::localMove(o, {2, 0, 0}, 1); }, local, {1.5f, 0, 0}, {2, 0, 0}},
+      {"move",
+       [](Object& o) {
+         return tweens::move(o, {10, 4, 0}, 1);
+       },
+       world,
+       {10, 3, 0},
+       {10, 4, 0}},
+      {"localMove",
+       [](Object& o) {
+         return tweens::localMove(o, {2, 0, 0}, 1);
+       },
+       local,
+       {1.5f, 0, 0},
+       {2, 0, 0}},
       {"localMoveX", [](Object& o) { return tweens::localMoveX(o, 3, 1); }, local, {2, 0, 0}, {3, 0, 0}},
       {"localMoveY", [](Object& o) { return tweens::localMoveY(o, -1, 1); }, local, {1, -0.5f, 0}, {1, -1, 0}},
-      {"scale", [](Object& o) { return tweens::scale(o, {0, 3, 1}, 1); }, [](const Object& o) { return o.localScale(); },
-       {0.5f, 2, 1}, {0, 3, 1}},
-      {"rotate", [](Object& o) { return tweens::rotate(o, 170, 1); },
-       [](const Object& o) { return Vec3{o.rotation(), o.localRotation(), 0}; }, {130, 40, 0}, {170, 80, 0}},
-      {"localRotate", [](Object& o) { return tweens::localRotate(o, 20, 1); },
-       [](const Object& o) { return Vec3{o.localRotation(), 0, 0}; }, {10, 0, 0}, {20, 0, 0}},
+      {"scale",
+       [](Object& o) {
+         return tweens::scale(o, {0, 3, 1}, 1);
+       },
+       [](const Object& o) { return o.localScale(); },
+       {0.5f, 2, 1},
+       {0, 3, 1}},
+      {"rotate",
+       [](Object& o) { return tweens::rotate(o, 170, 1); },
+       [](const Object& o) {
+         return Vec3{o.rotation(), o.localRotation(), 0};
+       },
+       {130, 40, 0},
+       {170, 80, 0}},
+      {"localRotate",
+       [](Object& o) { return tweens::localRotate(o, 20, 1); },
+       [](const Object& o) {
+         return Vec3{o.localRotation(), 0, 0};
+       },
+       {10, 0, 0},
+       {20, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,8 +135,8 @@ TEST_F(TweenTest, JumpReachesItsPeakAboveThePathAndLandsOnTheEnd) {
     Vec3 expected;
   };
   const Case cases[] = {
-      {1, 0.5f, {1, 3, 0}},  {1, 0.25f, {0.5f, 2.25f, 0}}, {1, 1, {2, 0, 0}},
-      {2, 0.25f, {0.5f, 3, 0}}, {2, 0.5f, {1, 0, 0}},       {2, 0.75f, {1.5f, 3, 0}},
+      {1, 0.5f, {1, 3, 0}},     {1, 0.25f, {0.5f, 2.25f, 0}}, {1, 1, {2, 0, 0}},
+      {2, 0.25f, {0.5f, 3, 0}}, {2, 0.5f, {1, 0, 0}},         {2, 0.75f, {1.5f, 3, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.jumps) + " jumps at " + std::to_string(c.at));

@@ -184,6 +184,11 @@ void DesktopLoop::readEvents() {
   }
   Input::setPointer({pointerX_, pointerY_}, pointerDown_);
   Input::setBackKey(backHeld_);
+  // Game code hides the system pointer while it drags something (set in the last frame).
+  if (Input::cursorVisible() != cursorShown_) {
+    cursorShown_ = Input::cursorVisible();
+    SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+  }
 }
 
 std::string DesktopLoop::shotPath(const char* label) const {

@@ -59,6 +59,7 @@ class DesktopLoop {
   SDL_FingerID finger_ = -1;
   bool backHeld_ = false;
   bool backReleasePending_ = false;
+  bool cursorShown_ = true;
 };
 
 }  // namespace fb

@@ -36,6 +36,9 @@ class DemoScreenshot : public test::EngineTest {
     ASSERT_TRUE(manifest) << error;
     SceneManager::get().setManifest(*manifest);
     ASSERT_TRUE(enter("demo"));
+    // The burst flies over the tinted cup; the fountain's sparkles stay clear of the
+    // sampled sprites for the first 20 frames.
+    scene().findAny("burst")->setActive(false);
     frames(20);
     path_ = fs::temp_directory_path() / "fb_demo_shot.png";
     std::string why;

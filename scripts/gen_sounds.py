@@ -185,13 +185,14 @@ def blender(rng):
     n = int(seconds * RATE)
     hum = tone(110, seconds, ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.35), (5, 0.25), (6, 0.18), (8, 0.1)))
     whine = tone(440, seconds, ((1, 0.15), (3, 0.06)))
-    grind = lowpass(noise(n, rng), 1800)
-    # Noise tail blended into its head so the loop point does not click.
+    # Noise runs on past the end; its continuation is blended into the head, so the
+    # sample after the last one is (nearly) the first.
     x = int(0.05 * RATE)
+    grind = lowpass(noise(n + x, rng), 1800)
     for i in range(x):
         k = i / x
-        grind[i] = grind[i] * k + grind[n - x + i] * (1 - k)
-    grind = grind[: n]
+        grind[i] = grind[i] * k + grind[n + i] * (1 - k)
+    grind = grind[:n]
     churn = [0.75 + 0.25 * math.sin(TAU * 4 * i / RATE) for i in range(n)]
     return normalise(mix((mul(hum, churn), 0.6), (whine, 1.0), (mul(grind, churn), 0.5)), 0.5)
 

@@ -347,6 +347,7 @@ void BM_TweenCreate(benchmark::State& state) {
   World& w = world();
   TweenSystem::get().killAll();
   size_t i = 0;
+  const size_t before = gAllocations;
   for (auto _ : state) {
     Object& o = *w.objects[i % kTweens];
     tweens::localMove(o, {1, 2, 0}, 0.5f).ease(Ease::OutBack).delay(0.2f).id("straw").onComplete([&o] {
@@ -358,6 +359,8 @@ void BM_TweenCreate(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  state.counters["allocs_per_creation"] =
+      static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
   state.counters["ns_per_creation"] =
       benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   TweenSystem::get().killAll();

@@ -5,7 +5,9 @@
 
 namespace fb {
 
-void BgSoundScript::Start() { scene().keepAcrossLoads(object()); }
+void BgSoundScript::Start() {
+  scene().keepAcrossLoads(object());
+}
 
 FB_REGISTER_COMPONENT(BgSoundScript)
 

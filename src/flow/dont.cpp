@@ -5,7 +5,9 @@
 
 namespace fb {
 
-void dont::Start() { scene().keepAcrossLoads(object()); }
+void dont::Start() {
+  scene().keepAcrossLoads(object());
+}
 
 FB_REGISTER_COMPONENT(dont)
 

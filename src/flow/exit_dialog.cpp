@@ -12,7 +12,7 @@
 namespace fb {
 
 namespace {
-constexpr float kInView = 0;     // world x
+constexpr float kInView = 0;       // world x
 constexpr float kOutOfView = -10;  // world x, beyond the left edge (about -2.8)
 
 const std::string& otherAppId() {
@@ -32,9 +32,13 @@ void ExitDialog::YesBtn() {
   slideTo(kOutOfView);
 }
 
-void ExitDialog::NoBtn() { Application::quit(); }
+void ExitDialog::NoBtn() {
+  Application::quit();
+}
 
-void ExitDialog::XBtn() { slideTo(kOutOfView); }
+void ExitDialog::XBtn() {
+  slideTo(kOutOfView);
+}
 
 void ExitDialog::slideTo(float worldX) {
   argtweens::moveTo(scene().require("ExitDialog"), {{"x", worldX}, {"time", 0.5f}, {"easetype", ArgEase::easeOutBack}});

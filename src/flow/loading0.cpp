@@ -4,7 +4,9 @@
 
 namespace fb {
 
-void Loading0::Start() { startRoutine(wait_for_start(), "wait_for_start"); }
+void Loading0::Start() {
+  startRoutine(wait_for_start(), "wait_for_start");
+}
 
 Routine Loading0::wait_for_start() {
   co_await wait(1);

@@ -16,7 +16,9 @@ void MainMenu::Awake() {
   ads.requestRewarded();
 }
 
-void MainMenu::Start() { startRoutine(bringMenuIn(), "bringMenuIn"); }
+void MainMenu::Start() {
+  startRoutine(bringMenuIn(), "bringMenuIn");
+}
 
 Routine MainMenu::bringMenuIn() {
   Adverts::get().showBanner();
@@ -32,7 +34,9 @@ Routine MainMenu::play() {
   handOff("Selection", LoadMode::Immediate);
 }
 
-void MainMenu::rate() { LinkOpener::get().open(buildLink("storeApp", Application::identifier())); }
+void MainMenu::rate() {
+  LinkOpener::get().open(buildLink("storeApp", Application::identifier()));
+}
 
 void MainMenu::Describe(TypeBuilder<MainMenu>& t) {
   t.field("Particles", &MainMenu::Particles).op("play", &MainMenu::play).op("rate", &MainMenu::rate);

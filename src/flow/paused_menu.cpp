@@ -37,10 +37,8 @@ void Paused_Menu::Resume_Fun() {
 }
 
 void Paused_Menu::growPanel(float scale, const char* ease) {
-  argtweens::scaleTo(scene().require("P_Bg"), {{"scale", Vec3{scale, scale, scale}},
-                                                {"time", 0.5f},
-                                                {"easeType", ease},
-                                                {"delay", 0.5f}});
+  argtweens::scaleTo(scene().require("P_Bg"),
+                     {{"scale", Vec3{scale, scale, scale}}, {"time", 0.5f}, {"easeType", ease}, {"delay", 0.5f}});
 }
 
 void Paused_Menu::setButtons(bool menuShown) {

@@ -12,7 +12,9 @@ namespace {
 constexpr const char* kRequestCountKey = "ratecount";
 }
 
-void RateUSDailouge::Awake() { CallOut->setActive(false); }
+void RateUSDailouge::Awake() {
+  CallOut->setActive(false);
+}
 
 void RateUSDailouge::ShowCallOut() {
   Store& store = Store::get();
@@ -22,9 +24,13 @@ void RateUSDailouge::ShowCallOut() {
   aSrc->Play();
 }
 
-void RateUSDailouge::CloseCallOut() { CallOut->setActive(false); }
+void RateUSDailouge::CloseCallOut() {
+  CallOut->setActive(false);
+}
 
-void RateUSDailouge::RateUs() { LinkOpener::get().open(buildLink("storeApp", Application::identifier())); }
+void RateUSDailouge::RateUs() {
+  LinkOpener::get().open(buildLink("storeApp", Application::identifier()));
+}
 
 void RateUSDailouge::Describe(TypeBuilder<RateUSDailouge>& t) {
   t.field("CallOut", &RateUSDailouge::CallOut)

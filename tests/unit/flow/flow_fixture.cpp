@@ -32,7 +32,9 @@ void FlowTest::frames(int n) {
   for (int i = 0; i < n; ++i) engine->frame(1.0f / 60.0f);
 }
 
-void FlowTest::seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
+void FlowTest::seconds(float s) {
+  frames(static_cast<int>(std::lround(s * 60.0f)));
+}
 
 void FlowTest::enterAndStart(const std::string& name) {
   ASSERT_TRUE(SceneManager::get().enterNow(name)) << name;

@@ -71,8 +71,11 @@ TEST_F(FlowTest, ATargetThatIsNoSceneOpensTheMainMenu) {
     std::optional<std::string> name;
     const char* opened;
   };
-  const Case cases[] = {{std::nullopt, "MainMenu"}, {"", "MainMenu"}, {"kitchen", "MainMenu"},
-                        {"../startup", "MainMenu"}, {"final", "final"}};
+  const Case cases[] = {{std::nullopt, "MainMenu"},
+                        {"", "MainMenu"},
+                        {"kitchen", "MainMenu"},
+                        {"../startup", "MainMenu"},
+                        {"final", "final"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.value_or("(absent)"));
     Log::clear();

@@ -33,7 +33,7 @@ TEST_F(RatePromptTest, EverySecondRequestShowsThePromptWithItsSound) {
     bool shown;
   };
   // A shown prompt stays shown on an odd count; closing a hidden one changes nothing.
-  const Step steps[] = {{"ShowCallOut", 2, true},  {"ShowCallOut", 3, true},  {"CloseCallOut", 3, false},
+  const Step steps[] = {{"ShowCallOut", 2, true},   {"ShowCallOut", 3, true}, {"CloseCallOut", 3, false},
                         {"CloseCallOut", 3, false}, {"ShowCallOut", 4, true}, {"ShowCallOut", 5, true}};
   for (const auto& s : steps) {
     SCOPED_TRACE(std::string(s.op) + " -> " + std::to_string(s.count));

@@ -4,7 +4,11 @@
 //   Windowed   the real window, timed to the log line of the first present (needs a
 //              display; skipped without DISPLAY; sound on SDL's dummy driver).
 //   Headless   --headless, one frame and a 540x960 screenshot, timed to the exit.
+//   BareSdl    the floor: this program re-run as a bare SDL program that opens the same
+//              window and renderer and draws one SVG (demo/mango), timed the same way.
 // Counters: ms to the first frame, peak RSS in MB.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,8 +27,35 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+fs::path self() {
+  return fs::read_symlink("/proc/self/exe");
+}
 fs::path game() {
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "fruitblend";
+  return self().parent_path().parent_path() / "fruitblend";
+}
+
+constexpr const char* kBareFlag = "--bare-sdl-child";
+
+// The bare program: window, renderer, one SVG rasterized and drawn, present, exit.
+int bareSdl() {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (!r) return 1;
+  const std::string svg = (self().parent_path().parent_path() / "assets" / "art" / "demo" / "mango.svg").string();
+  SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb");
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 144, 125) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  SDL_Texture* t = s ? SDL_CreateTextureFromSurface(r, s) : nullptr;
+  if (!t) return 1;
+  SDL_RenderClear(r);
+  const SDL_Rect dst{200, 400, s->w, s->h};
+  SDL_RenderCopy(r, t, nullptr, &dst);
+  SDL_RenderPresent(r);
+  std::fprintf(stderr, "first frame presented\n");
+  SDL_Quit();
+  return 0;
 }
 
 struct Run {
@@ -34,7 +66,7 @@ struct Run {
 
 // Starts the game with args; returns when the line containing `marker` arrives on its
 // stderr (or, with an empty marker, when the process exits).
-Run start(const std::vector<std::string>& args, const std::string& marker) {
+Run start(const std::vector<std::string>& args, const std::string& marker, bool bare = false) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
   const auto t0 = Clock::now();
@@ -44,7 +76,7 @@ Run start(const std::vector<std::string>& args, const std::string& marker) {
     close(pipeFds[0]);
     close(pipeFds[1]);
     std::vector<char*> argv;
-    std::string path = game().string();
+    std::string path = (bare ? self() : game()).string();
     argv.push_back(path.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
@@ -74,10 +106,11 @@ Run start(const std::vector<std::string>& args, const std::string& marker) {
   return run;
 }
 
-void report(benchmark::State& state, const std::vector<std::string>& args, const std::string& marker) {
+void report(benchmark::State& state, const std::vector<std::string>& args, const std::string& marker,
+            bool bare = false) {
   double ms = 0, mb = 0;
   for (auto _ : state) {
-    Run r = start(args, marker);
+    Run r = start(args, marker, bare);
     if (!r.ok) {
       state.SkipWithError("the game did not start");
       return;
@@ -98,6 +131,14 @@ void BM_ColdStartWindowed(benchmark::State& state) {
   report(state, {"--scene", "demo", "--frames", "1"}, "first frame presented");
 }
 
+void BM_ColdStartBareSdlOneSvg(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no DISPLAY (run under xvfb-run for a window)");
+    return;
+  }
+  report(state, {kBareFlag}, "first frame presented", true);
+}
+
 void BM_ColdStartHeadlessScreenshot(benchmark::State& state) {
   const std::string dir = (fs::temp_directory_path() / "fb_startup_bench").string();
   report(state, {"--headless", "--scene", "demo", "--frames", "1", "--screenshots", dir}, "");
@@ -105,8 +146,15 @@ void BM_ColdStartHeadlessScreenshot(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ColdStartWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartBareSdlOneSvg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ColdStartHeadlessScreenshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == kBareFlag) return bareSdl();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_source.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,7 +41,7 @@ class AudioSourceScenes : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    root_ = fs::temp_directory_path() / "fb_audio_scenes";
+    root_ = fs::temp_directory_path() / ("fb_audio_scenes_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "scenes");
     fs::create_directories(root_ / "sounds");
     std::ofstream(root_ / "sounds" / "tune.wav", std::ios::binary) << twoSeconds();

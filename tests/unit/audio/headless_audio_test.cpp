@@ -1,6 +1,7 @@
 #include "platform/audio/headless_audio.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +53,7 @@ std::string wav(double seconds, uint32_t rate, uint16_t format = 1, bool extraCh
 class HeadlessAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / "fb_headless_audio";
+    root_ = fs::temp_directory_path() / ("fb_headless_audio_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "sounds");
     write("one_second", wav(1.0, 8000));
     write("half", wav(0.5, 22050, 1, true));

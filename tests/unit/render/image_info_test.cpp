@@ -1,6 +1,7 @@
 #include "platform/render/image_info.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,7 @@ namespace fs = std::filesystem;
 class ImageInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("fb_image_info_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    root_ = fs::temp_directory_path() / ("fb_image_info_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "art" / "t");
     Assets::get().setRoots({root_});
   }

@@ -1,6 +1,7 @@
 #include "platform/render/screenshot.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -40,7 +41,7 @@ class DemoScreenshot : public test::EngineTest {
     // sampled sprites for the first 20 frames.
     scene().findAny("burst")->setActive(false);
     frames(20);
-    path_ = fs::temp_directory_path() / "fb_demo_shot.png";
+    path_ = fs::temp_directory_path() / ("fb_demo_shot_" + std::to_string(::getpid()) + ".png");
     std::string why;
     ASSERT_TRUE(saveScreenshot(path_.string(), why)) << why;
   }

@@ -7,6 +7,8 @@
 // A slot that ends is not freed at once: it stays listed (marked dead by its system) until
 // the end of the next pass, so no index is ever listed twice and an index held during a
 // pass stays valid.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +48,7 @@ class SlotOrder {
       return;
     }
     size_t keep = 0;
+    const size_t firstFreed = free_.size();
     for (uint32_t index : order_) {
       if (dead(index)) {
         release(index);
@@ -55,6 +58,9 @@ class SlotOrder {
       }
     }
     order_.resize(keep);
+    // take() pops from the back: reversed, slots freed together are reused in list order,
+    // so a batch of new tweens walks memory forwards.
+    std::reverse(free_.begin() + static_cast<std::ptrdiff_t>(firstFreed), free_.end());
     order_.insert(order_.end(), pending_.begin(), pending_.end());
     pending_.clear();
   }

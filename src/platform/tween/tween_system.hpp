@@ -78,10 +78,10 @@ class TweenSystem : public FrameSystem {
   std::optional<TweenInfo> info(uint32_t index) const;
 
   void step(uint32_t index, float dt);
-  void begin(uint32_t index, Tracked& subject);
-  void finish(uint32_t index);
+  [[gnu::cold]] void begin(uint32_t index, Tracked& subject);
+  [[gnu::cold]] void finish(uint32_t index);
   void end(TweenRecord& r);
-  void reportFailure(uint32_t index, const std::exception& e);
+  [[gnu::cold]] void reportFailure(uint32_t index, const std::exception& e);
   void sweep();
   bool isLive(uint32_t index) const;
   template <class Pred, class Act>

@@ -1,6 +1,7 @@
 #include "flow/loading.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 

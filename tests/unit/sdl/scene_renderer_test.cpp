@@ -120,3 +120,51 @@ TEST_F(SceneRendererTest, TextIsDrawnInItsColour) {
 
 }  // namespace
 }  // namespace fb
+
+namespace fb {
+namespace {
+
+TEST(SceneRendererLetterbox, WideAndTallTargetsDrawTheSameAreaBetweenBars) {
+  struct Case {
+    int w, h;
+    int barX, barY;  // a pixel that must be bar
+  };
+  const Case cases[] = {{320, 160, 10, 80}, {90, 300, 45, 10}};
+  Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
+  for (const auto& c : cases) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+      SceneRenderer drawer(renderer);
+      Scene scene("s", -1);
+      Object& o = scene.create("edge");
+      o.setLocalPosition({-2.8f, 4.9f, 0});  // the top-left corner of the visible area
+      auto& s = o.add<SpriteRenderer>();
+      s.sprite = Image("white");
+      s.color = {1, 0, 0, 1};
+      DrawList list;
+      const Scene* scenes[] = {&scene};
+      list.build(scenes);
+      const View view = View::letterbox(c.w, c.h);
+      drawer.clear(view);
+      drawer.draw(list, view);
+      auto px = [&](int x, int y) {
+        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFFu;
+      };
+      EXPECT_EQ(px(c.barX, c.barY), 0x000000u) << c.w << "x" << c.h;
+      // Inside the viewport's top-left corner: the sprite, clipped at the edge, not in the bar.
+      EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y + 1), 0xFF0000u) << c.w << "x" << c.h;
+      if (view.viewport.x > 0) {
+        EXPECT_EQ(px(view.viewport.x - 1, view.viewport.y + 1), 0x000000u);
+      }
+      if (view.viewport.y > 0) {
+        EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y - 1), 0x000000u);
+      }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+}
+
+}  // namespace
+}  // namespace fb

@@ -1,7 +1,6 @@
 #include "platform/render/particle_simulation.hpp"
 
 #include "platform/core/object.hpp"
-#include "platform/core/time.hpp"
 #include "platform/render/particle_system.hpp"
 
 namespace fb {
@@ -12,8 +11,6 @@ ParticleSimulation& ParticleSimulation::get() {
 }
 
 void ParticleSimulation::run(float deltaSeconds) {
-  if (Time::frame() == lastFrame_) return;
-  lastFrame_ = Time::frame();
   // Index loop: a system created by another's handler this frame joins the list's end.
   auto systems = ParticleSystem::all();
   for (size_t i = 0; i < systems.size(); ++i) {

@@ -77,8 +77,9 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
     AudioBackend::set(audio_.get());
     engine.addSystem(Phase::Present, *audio_);
   }
-  // Particles move before they are drawn; the simulation runs once a frame however often
-  // it is added.
+  // Particles move before they are drawn. The engine may have added the simulation
+  // already: taking it out first keeps it to one run a frame.
+  engine.removeSystem(ParticleSimulation::get());
   engine.addSystem(Phase::Present, ParticleSimulation::get());
   engine.addSystem(Phase::Present, *presenter_);
   onWindowSize();

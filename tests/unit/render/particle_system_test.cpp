@@ -5,7 +5,6 @@
 #include "platform/core/random.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_loader.hpp"
-#include "platform/render/particle_simulation.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace fb {
@@ -154,9 +153,7 @@ TEST_F(ParticleSimulationTest, EveryEngineFrameAdvancesLiveSystemsOnce) {
   ps.Play();
   frames(3);
   ASSERT_FALSE(ps.particles().empty());
-  EXPECT_NEAR(ps.particles()[0].age, 3 * kStep, 1e-5f);
-  ParticleSimulation::get().run(kStep);  // a second run in the same frame does nothing
-  EXPECT_NEAR(ps.particles()[0].age, 3 * kStep, 1e-5f);
+  EXPECT_NEAR(ps.particles()[0].age, 3 * kStep, 1e-5f);  // one step a frame
   o.setActive(false);  // switched off: its particles go with it
   frames(1);
   EXPECT_TRUE(ps.particles().empty());

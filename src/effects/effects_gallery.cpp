@@ -33,6 +33,10 @@ void reattach(Object& o) {
 
 }  // namespace
 
+void EffectsGallery::Start() {
+  if (Object* cherry = scene().find("cherry")) cherryStart_ = cherry->position();
+}
+
 void EffectsGallery::mix() {
   scene().require("s_mixer").require<AudioSource>().Play();
   scene().require<BowlMixingAnimation>().StartAnimation();
@@ -51,8 +55,8 @@ void EffectsGallery::move() {
   away_ = !away_;
   Helper& h = helper();
   if (away_) {
-    h.MoveObject("balloon", 0.25f, 0.25f, 0.6f, 0);
-    h.SetScale("balloon", 1.25f, 1.25f, 0.4f, 0.6f);
+    h.MoveObject("balloon", 0.25f, 0.1f, 0.6f, 0);
+    h.SetScale("balloon", 1.15f, 1.15f, 0.4f, 0.6f);
   } else {
     h.MoveObjectX("balloon", -0.25f, 0.6f, 0);
     h.MoveObject("balloon", -0.25f, 0, 0.4f, 0.6f);
@@ -82,7 +86,7 @@ void EffectsGallery::party() {
 void EffectsGallery::replay() {
   Scene& s = scene();
   Object& cherry = s.require("cherry");
-  cherry.setPosition({-2.3f, 2.3f, 0});
+  cherry.setPosition(cherryStart_);
   reattach<Jump>(cherry);
   reattach<shake>(s.require("lemon"));
 }

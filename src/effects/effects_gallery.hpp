@@ -4,6 +4,7 @@
 // of this folder's components that take more than one argument, with the gallery's own
 // objects and values, so that a reviewer can watch each of them at work.
 #include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
 
 namespace fb {
 
@@ -12,6 +13,8 @@ class TypeBuilder;
 
 class EffectsGallery : public Component {
  public:
+  /// Remembers where the cherry starts, for replay.
+  void Start() override;
   static void Describe(TypeBuilder<EffectsGallery>& t);
 
  private:
@@ -27,6 +30,7 @@ class EffectsGallery : public Component {
   // Decorations that act once when they start: attaches fresh copies to act again.
   void replay();
 
+  Vec3 cherryStart_{0, 0, 0};  // world units
   bool away_ = false;    // balloon moved out
   bool hidden_ = false;  // cake plate not drawn
   bool redOnTop_ = false;

@@ -6,6 +6,7 @@
 
 #include "effects_fixture.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/wav_info.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
@@ -22,6 +23,7 @@ const char* kTimedScene = R"(
   {"name": "fountain", "particles": {"burst": 4, "duration": 1, "looping": true, "playOnAwake": true},
    "children": [{"name": "spray", "particles": {"burst": 2, "duration": 1, "looping": true, "playOnAwake": true}}]},
   {"name": "card", "sprite": {"image": "square", "order": 1}},
+  {"name": "once", "audio": {"clip": "music"}},
   {"name": "sleeper", "active": false, "sprite": {"image": "square", "order": 1}}
 )";
 
@@ -97,6 +99,17 @@ TEST_F(HelperTimedTest, TwoOrdersForOneObjectLeaveTheOneThatEndsLast) {
   EXPECT_EQ(obj("card").require<SpriteRenderer>().order, 9);
   frames(framesFor(0.5f));
   EXPECT_EQ(obj("card").require<SpriteRenderer>().order, 3);
+}
+
+TEST_F(HelperTimedTest, PlaySoundLeavesAPlayingSoundWhereItIs) {
+  AudioSource& source = obj("once").require<AudioSource>();
+  const double length = WavInfo::clipSeconds(source.clip);
+  ASSERT_GT(length, 0.5);
+  source.Play();
+  frames(framesFor(0.4f));
+  helper().PlaySound("once", 0);
+  frames(framesFor(static_cast<float>(length) - 0.4f) + 1);
+  EXPECT_FALSE(source.isPlaying()) << "a restarted clip would still be playing";
 }
 
 TEST_F(HelperTimedTest, StopOnSomethingNotPlayingChangesNothing) {

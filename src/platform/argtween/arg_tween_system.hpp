@@ -62,7 +62,7 @@ class ArgTweenSystem : public FrameSystem {
   ArgTweenRecord* live(const ArgTween& t);
   bool isLive(uint32_t index) const;
   ArgTweenInfo info(uint32_t index) const;
-  void step(uint32_t index, float dt);
+  [[gnu::always_inline]] inline void step(uint32_t index, float dt);
   void begin(ArgTweenRecord& r, Object& object);
   void end(ArgTweenRecord& r);
   void sweep();

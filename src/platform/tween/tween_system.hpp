@@ -9,7 +9,9 @@
 //   in each frame, so its value is the one that shows (and the one read by anything later
 //   in the frame). An argument-table tween on the same property writes after every
 //   property tween. Nothing is replaced or killed implicitly: tweens of different
-//   properties of one object (a move and a rotation) simply both work.
+//   properties of one object (a move and a rotation) simply both work. When the later one
+//   ends first, the older one shows again from the next frame until it ends too; to
+//   replace a tween, kill the old one (its handle, or tweens::kill(object)) first.
 // - One exception keeps repeated hits from making an object drift: a shake that begins
 //   while an older shake of the same property of the same object is running shakes about
 //   the older one's rest value, and both end on it.
@@ -77,7 +79,7 @@ class TweenSystem : public FrameSystem {
   TweenExtra& extra(const Tween& t) { return extras_[t.index_]; }
   std::optional<TweenInfo> info(uint32_t index) const;
 
-  void step(uint32_t index, float dt);
+  [[gnu::always_inline]] inline void step(uint32_t index, float dt);
   [[gnu::cold]] void begin(uint32_t index, Tracked& subject);
   [[gnu::cold]] void finish(uint32_t index);
   void end(TweenRecord& r);

@@ -36,13 +36,18 @@ void ScenarioRunner::frames(int n) {
 int ScenarioRunner::run(const std::vector<ScriptLine>& lines, const std::string& scriptName) {
   int failures = 0;
   for (const auto& line : lines) {
+    std::string failure;
     try {
       execute(line);
     } catch (const ScriptError& e) {
-      std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), line.number, line.text.c_str(), e.what());
-      ++failures;
-      if (line.words[0] != "expect") break;  // later steps would run on a wrong state
+      failure = e.what();
+    } catch (const std::out_of_range&) {
+      failure = "too few arguments";  // a word index past the end of a short line
     }
+    if (failure.empty()) continue;
+    std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), line.number, line.text.c_str(), failure.c_str());
+    ++failures;
+    if (line.words[0] != "expect") break;  // later steps would run on a wrong state
   }
   const int passed = static_cast<int>(lines.size()) - failures;
   std::fprintf(stderr, "%s: %s (%d commands)\n", scriptName.c_str(), failures ? "FAILED" : "passed", passed);

@@ -16,17 +16,12 @@ template <class T>
 class TypeBuilder;
 class Object;
 
-/// The argument of a StartBinding, written in a scene file as a number or a text.
-struct StartArg {
-  Arg value;
-};
-
 class StartBinding : public Component {
  public:
   Ref<Object> target;
   std::string component;  // registered type name on target
   std::string operation;
-  StartArg arg;
+  Arg arg;
 
   void Start() override;
 

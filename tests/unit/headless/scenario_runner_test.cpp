@@ -74,6 +74,8 @@ TEST_F(RunnerTest, CommandErrorsFailTheRun) {
       {"wait soon\n", "\"soon\" is not a number"},
       {"random 1.5\n", "a draw must be in [0, 1)"},
       {"load nowhere\n", "unknown scene nowhere"},
+      {"expect pos high 1\n", "too few arguments"},
+      {"expect sprite\n", "expect needs what and a value"},
   };
   for (const auto& c : cases) {
     std::string errors;

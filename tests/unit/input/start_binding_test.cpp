@@ -25,7 +25,7 @@ TEST_F(EngineTest, StartBindingCallsItsOperationOnceWhenTheSceneStarts) {
       {"Probe", "bumpBy", 4, false, 4, nullptr},
       {"Probe", "bumpBy", 5, true, 5, nullptr},
       {"Probe", "nothing", {}, false, 0, "has no operation \"nothing\""},
-      {"Probe", "bumpBy", std::string("four"), false, 0, "has no operation \"bumpBy\""},
+      {"Probe", "bumpBy", std::string("four"), false, 0, "Probe.bumpBy: argument \"four\" does not fit"},
       {"Button", "bump", {}, false, 0, "no Button on"},
   };
   for (const auto& c : cases) {
@@ -39,7 +39,7 @@ TEST_F(EngineTest, StartBindingCallsItsOperationOnceWhenTheSceneStarts) {
     StartBinding& binding = self.add<StartBinding>();
     binding.component = c.component;
     binding.operation = c.operation;
-    binding.arg.value = c.arg;
+    binding.arg = c.arg;
     if (c.onOtherObject) binding.target = &other;
     EXPECT_EQ(near.counter + far.counter, 0) << "nothing before the start phase";
     frames(3);

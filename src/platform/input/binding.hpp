@@ -1,0 +1,31 @@
+#pragma once
+// A binding names an operation to call by name: the component `component` (a registered
+// type name) on a target object, the operation, and an optional argument. Buttons call
+// theirs when clicked, StartBinding when its scene starts.
+#include <string>
+#include <string_view>
+
+#include "platform/core/field_traits.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/value.hpp"
+
+namespace fb {
+
+class Object;
+
+/// Calls the bound operation on target (self when target is unset). Logs one line naming
+/// `who` and returns false when there is no such component or operation, or the argument
+/// does not fit.
+bool callBinding(Object& self, const Ref<Object>& target, const std::string& component, const std::string& operation,
+                 const Arg& arg, std::string_view who);
+
+/// An argument in a scene file: a whole number, a number or a text.
+template <>
+struct FieldTraits<Arg> {
+  std::string kind() const { return "a number or a text"; }
+  std::string validate(const nlohmann::json& j, const ValidateContext&) const;
+  void assign(Arg& m, const nlohmann::json& j, const BuildContext&) const;
+  std::string show(const Arg& m) const { return showArg(m); }
+};
+
+}  // namespace fb

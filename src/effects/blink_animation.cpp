@@ -11,9 +11,13 @@ namespace {
 constexpr int kFirstBackwardFrame = 13;  // a backward play shows frames 13, 12, ..., 0
 }
 
-void BlinkAnimation::Start() { startRoutine(waitforAnim(), "waitforAnim"); }
+void BlinkAnimation::Start() {
+  startRoutine(waitforAnim(), "waitforAnim");
+}
 
-void BlinkAnimation::statCardAnimation() { startRoutine(waitforAnim(), "waitforAnim"); }
+void BlinkAnimation::statCardAnimation() {
+  startRoutine(waitforAnim(), "waitforAnim");
+}
 
 void BlinkAnimation::repeatAnimation(const std::string& name) {
   startRoutine(repeatAnimation2(name), "repeatAnimation2");

@@ -7,7 +7,9 @@
 
 namespace fb {
 
-void BlinkEffect::Start() { startRoutine(blinkEffect(), "blinkEffect"); }
+void BlinkEffect::Start() {
+  startRoutine(blinkEffect(), "blinkEffect");
+}
 
 Routine BlinkEffect::blinkEffect() {
   object().require<SpriteRenderer>().color = Color{1, 1, 1, 0};
@@ -19,7 +21,9 @@ Routine BlinkEffect::blinkEffect() {
   startRoutine(blinkEffect(), "blinkEffect");
 }
 
-void BlinkEffect::Describe(TypeBuilder<BlinkEffect>& t) { t.field("time", &BlinkEffect::time); }
+void BlinkEffect::Describe(TypeBuilder<BlinkEffect>& t) {
+  t.field("time", &BlinkEffect::time);
+}
 
 FB_REGISTER_COMPONENT(BlinkEffect)
 

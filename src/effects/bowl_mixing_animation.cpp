@@ -26,7 +26,9 @@ void BowlMixingAnimation::Start() {
   limit = static_cast<int>(animArray.size());
 }
 
-Object& BowlMixingAnimation::frameObject() const { return scene().require(NameOfSprite); }
+Object& BowlMixingAnimation::frameObject() const {
+  return scene().require(NameOfSprite);
+}
 
 void BowlMixingAnimation::StartAnimation() {
   if (!Flag) return;
@@ -42,7 +44,9 @@ void BowlMixingAnimation::StopAnimation() {
   Flag = true;
 }
 
-void BowlMixingAnimation::ShakeLayer() { startRoutine(layerFlip(), "layerFlip"); }
+void BowlMixingAnimation::ShakeLayer() {
+  startRoutine(layerFlip(), "layerFlip");
+}
 
 void BowlMixingAnimation::Animate() {
   if (counterOfLimit >= limit) return;  // the repetition runs on until StopAnimation
@@ -72,8 +76,7 @@ void BowlMixingAnimation::CompleteAnimation(const std::string& outObj, const std
     Object& bowl = s.require("bowl");
     removeIfPresent(bowl, bowl.get<Drag>());
     removeIfPresent(bowl, bowl.get<IndicatorEffects>());
-    tweens::localMoveX(s.require("bowl_1"), -1.7f, 1)
-        .onComplete(*this, "AddIndication", [this] { AddIndication(); });
+    tweens::localMoveX(s.require("bowl_1"), -1.7f, 1).onComplete(*this, "AddIndication", [this] { AddIndication(); });
     tweens::localMoveX(bowl, -10.7f, 1).ease(Ease::OutBack);
   });
 }

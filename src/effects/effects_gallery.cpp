@@ -18,7 +18,9 @@ constexpr float kJugX = -0.15f;
 constexpr float kJugY = -1.95f;
 constexpr float kHandOverSeconds = 0.8f;
 
-Helper& helper() { return Helper::Instance.require(); }
+Helper& helper() {
+  return Helper::Instance.require();
+}
 
 // Replaces a component that acts only when it starts by a fresh copy with the same
 // fields; the copy starts in the next frame's start phase.

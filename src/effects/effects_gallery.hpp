@@ -22,17 +22,17 @@ class EffectsGallery : public Component {
   void mix();           // starts the mixer sound and the frames
   void completeBowl();  // the hand-over, once every frame has been shown
   // Helper row.
-  void spin();          // RotateFun: half a turn of the pinwheel
-  void move();          // MoveObject there and back, with SetScale
-  void order();         // SetSortingOrder: the back card comes to the front after 0.3 s
-  void hide();          // SetMeshRenderer: the cake plate's drawing off and on
-  void party();         // PlaySound, PlayParticle, then StopParticle and StopSound
+  void spin();   // RotateFun: half a turn of the pinwheel
+  void move();   // MoveObject there and back, with SetScale
+  void order();  // SetSortingOrder: the back card comes to the front after 0.3 s
+  void hide();   // SetMeshRenderer: the cake plate's drawing off and on
+  void party();  // PlaySound, PlayParticle, then StopParticle and StopSound
   // Decorations that act once when they start: attaches fresh copies to act again.
   void replay();
 
   Vec3 cherryStart_{0, 0, 0};  // world units
-  bool away_ = false;    // balloon moved out
-  bool hidden_ = false;  // cake plate not drawn
+  bool away_ = false;          // balloon moved out
+  bool hidden_ = false;        // cake plate not drawn
   bool redOnTop_ = false;
 };
 

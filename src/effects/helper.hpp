@@ -65,11 +65,11 @@ class Helper : public Component {
   void RotateFun(const std::string& f_name, bool isLocal, easeType ease, loopType loop, float rotationX,
                  float rotationY, float rotationZ, float f_time);
   /// Argument-table rotate-to of one axis ("x", "y" or "z") over f_time seconds.
-  void RotateFun(const std::string& f_name, bool isLocal, easeType ease, loopType loop,
-                 const std::string& rotationXYZ, float angleXYZ, float f_time);
+  void RotateFun(const std::string& f_name, bool isLocal, easeType ease, loopType loop, const std::string& rotationXYZ,
+                 float angleXYZ, float f_time);
   /// As above; speed is a whole number of seconds (a duration, not a speed).
-  void RotateFun(const std::string& f_name, bool isLocal, easeType ease, loopType loop,
-                 const std::string& rotationXYZ, float angleXYZ, int speed);
+  void RotateFun(const std::string& f_name, bool isLocal, easeType ease, loopType loop, const std::string& rotationXYZ,
+                 float angleXYZ, int speed);
   /// Switches the drawing of the object's sprite; the object stays active.
   void SetMeshRenderer(const std::string& g_name, bool flag);
   /// After setDelay seconds, scales to (scaleX, scaleY, 0) over time seconds, default ease.

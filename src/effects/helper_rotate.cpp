@@ -14,16 +14,26 @@ namespace {
 std::string_view nameOf(Helper::easeType e) {
   using E = Helper::easeType;
   switch (e) {
-    case E::linear: return "linear";
-    case E::easeInElastic: return "easeInElastic";
-    case E::easeOutElastic: return "easeOutElastic";
-    case E::easeInOutElastic: return "easeInOutElastic";
-    case E::easeInBack: return "easeInBack";
-    case E::easeOutBack: return "easeOutBack";
-    case E::easeInOutBack: return "easeInOutBack";
-    case E::easeInBounce: return "easeInBounce";
-    case E::easeOutBounce: return "easeOutBounce";
-    case E::easeInOutBounce: return "easeInOutBounce";
+    case E::linear:
+      return "linear";
+    case E::easeInElastic:
+      return "easeInElastic";
+    case E::easeOutElastic:
+      return "easeOutElastic";
+    case E::easeInOutElastic:
+      return "easeInOutElastic";
+    case E::easeInBack:
+      return "easeInBack";
+    case E::easeOutBack:
+      return "easeOutBack";
+    case E::easeInOutBack:
+      return "easeInOutBack";
+    case E::easeInBounce:
+      return "easeInBounce";
+    case E::easeOutBounce:
+      return "easeOutBounce";
+    case E::easeInOutBounce:
+      return "easeInOutBounce";
   }
   return "?";  // an out-of-range value: the tween rejects the table with a log line
 }
@@ -31,9 +41,12 @@ std::string_view nameOf(Helper::easeType e) {
 std::string_view nameOf(Helper::loopType l) {
   using L = Helper::loopType;
   switch (l) {
-    case L::loop: return "loop";
-    case L::none: return "none";
-    case L::pingPong: return "pingPong";
+    case L::loop:
+      return "loop";
+    case L::none:
+      return "none";
+    case L::pingPong:
+      return "pingPong";
   }
   return "?";
 }
@@ -76,9 +89,13 @@ void Helper::RotateFun(const std::string& f_name, bool isLocal, easeType ease, l
   RotateFun(f_name, isLocal, ease, loop, rotationXYZ, angleXYZ, static_cast<float>(speed));
 }
 
-void Helper::IndicationOn(const std::string& name) { indication(name, true); }
+void Helper::IndicationOn(const std::string& name) {
+  indication(name, true);
+}
 
-void Helper::IndicationOff(const std::string& name) { indication(name, false); }
+void Helper::IndicationOff(const std::string& name) {
+  indication(name, false);
+}
 
 void Helper::indication(const std::string& name, bool on) {
   guard(on ? "IndicationOn" : "IndicationOff", [&] {

@@ -1,6 +1,5 @@
 // Helper's property-tween commands: mesh switch, scale and moves by object name.
 #include "effects/helper.hpp"
-
 #include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/tweens.hpp"
@@ -19,19 +18,18 @@ void Helper::SetScale(const std::string& g_name, float scaleX, float scaleY, flo
 }
 
 void Helper::MoveObjectX(const std::string& name, float posX, float time, float delay) {
-  guard("MoveObjectX",
-        [&] { tweens::localMoveX(scene().require(name), posX, time).ease(Ease::Linear).delay(delay); });
+  guard("MoveObjectX", [&] { tweens::localMoveX(scene().require(name), posX, time).ease(Ease::Linear).delay(delay); });
 }
 
 void Helper::MoveObjectY(const std::string& name, float posX, float time, float delay) {
   // Moves along local x, exactly as MoveObjectX does.
-  guard("MoveObjectY",
-        [&] { tweens::localMoveX(scene().require(name), posX, time).ease(Ease::Linear).delay(delay); });
+  guard("MoveObjectY", [&] { tweens::localMoveX(scene().require(name), posX, time).ease(Ease::Linear).delay(delay); });
 }
 
 void Helper::MoveObject(const std::string& name, float posX, float posY, float time, float delay) {
-  guard("MoveObject",
-        [&] { tweens::localMove(scene().require(name), {posX, posY, 0}, time).ease(Ease::Linear).delay(delay); });
+  guard("MoveObject", [&] {
+    tweens::localMove(scene().require(name), {posX, posY, 0}, time).ease(Ease::Linear).delay(delay);
+  });
 }
 
 }  // namespace fb

@@ -5,7 +5,9 @@
 
 namespace fb {
 
-void Rotstion::Start() { startSwing(object(), rotationvalue, time); }
+void Rotstion::Start() {
+  startSwing(object(), rotationvalue, time);
+}
 
 void Rotstion::Describe(TypeBuilder<Rotstion>& t) {
   t.field("rotationvalue", &Rotstion::rotationvalue).field("time", &Rotstion::time);

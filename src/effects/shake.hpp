@@ -12,10 +12,10 @@ class TypeBuilder;
 
 class shake : public Component {
  public:
-  int time = 0;            // whole seconds of the shake
-  float strengt = 0;       // strength: world units for the position, scale units for the scale
-  int vibrato = 0;         // how much the shake vibrates (points per second)
-  float randomness = 0;    // spread of the shake direction, degrees
+  int time = 0;          // whole seconds of the shake
+  float strengt = 0;     // strength: world units for the position, scale units for the scale
+  int vibrato = 0;       // how much the shake vibrates (points per second)
+  float randomness = 0;  // spread of the shake direction, degrees
 
   void Start() override;
 

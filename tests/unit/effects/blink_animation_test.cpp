@@ -34,13 +34,11 @@ class BlinkAnimationTest : public EffectsTest {
   void start(int frameCount, float time, bool loop) {
     startScene(R"({"name": "player", "sprite": {"image": "square"}, "components": [{"type": "BlinkAnimation",
                     "fields": {"animArray": )" +
-               frameList(frameCount) + R"(, "time": )" + std::to_string(time) +
-               R"(, "loop": )" + (loop ? "true" : "false") + R"(}}]},
+               frameList(frameCount) + R"(, "time": )" + std::to_string(time) + R"(, "loop": )" +
+               (loop ? "true" : "false") + R"(}}]},
                   {"name": "target", "sprite": {"image": "square"}})");
   }
-  std::string shown(const std::string& name) {
-    return std::string(obj(name).require<SpriteRenderer>().sprite.stem());
-  }
+  std::string shown(const std::string& name) { return std::string(obj(name).require<SpriteRenderer>().sprite.stem()); }
   BlinkAnimation& anim() { return obj("player").require<BlinkAnimation>(); }
 };
 

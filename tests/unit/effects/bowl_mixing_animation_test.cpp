@@ -21,7 +21,8 @@ using test::expectNear;
 std::string bowlScene(const std::string& frames) {
   return R"(
   {"name": "mixer", "components": [{"type": "BowlMixingAnimation", "fields":
-     {"animArray": )" + frames + R"(, "waitInSeconds": 0.5, "NameOfSprite": "frame"}}]},
+     {"animArray": )" +
+         frames + R"(, "waitInSeconds": 0.5, "NameOfSprite": "frame"}}]},
   {"name": "s_mixer", "audio": {"clip": "pop", "loop": true, "playOnAwake": true}},
   {"name": "stage", "position": [0, -1], "children": [
     {"name": "bowl", "position": [0.5, 0], "collider2d": {"box": [1, 1]},
@@ -39,9 +40,7 @@ class BowlMixingTest : public EffectsTest {
  public:
   void start(const char* frameList = kThreeFrames) { startScene(bowlScene(frameList)); }
   BowlMixingAnimation& anim() { return obj("mixer").require<BowlMixingAnimation>(); }
-  std::string field(const char* name) {
-    return anim().typeInfo()->field(name)->show(anim());
-  }
+  std::string field(const char* name) { return anim().typeInfo()->field(name)->show(anim()); }
   const SpriteRenderer& frameSprite() { return obj("frame").require<SpriteRenderer>(); }
   void complete() { anim().CompleteAnimation("out", "in", 2, -1, 0.8f); }
 };
@@ -65,9 +64,9 @@ TEST_F(BowlMixingTest, FramesAndFlipsFollowTheInterval) {
     int shown;
   };
   const Step steps[] = {
-      {29, "bowl", false, 0},   {30, "mix_0", false, 1}, {59, "mix_0", false, 1}, {60, "mix_1", true, 2},
-      {90, "mix_2", true, 3},   {120, "mix_2", true, 3}, {149, "mix_2", true, 3}, {150, "mix_2", false, 3},
-      {240, "mix_2", false, 3},
+      {29, "bowl", false, 0},  {30, "mix_0", false, 1},  {59, "mix_0", false, 1},
+      {60, "mix_1", true, 2},  {90, "mix_2", true, 3},   {120, "mix_2", true, 3},
+      {149, "mix_2", true, 3}, {150, "mix_2", false, 3}, {240, "mix_2", false, 3},
   };
   int at = 0;
   for (const auto& s : steps) {
@@ -172,13 +171,13 @@ TEST_F(BowlMixingTest, CompleteHandsOverFromBowlToBowl1) {
   expectNear(obj("bowl_1").localPosition(), {-1.7f, 0, 0});
 
   frames(1);  // the added components start
-  test::expectArgTweens(obj("bowl_1"), {{ArgTweenKind::ScaleTo, {1.6f, 2.1f, 0}, 0b011, 0.5f, 0,
-                                         ArgEase::easeOutElastic, ArgLoop::pingPong}});
+  test::expectArgTweens(
+      obj("bowl_1"),
+      {{ArgTweenKind::ScaleTo, {1.6f, 2.1f, 0}, 0b011, 0.5f, 0, ArgEase::easeOutElastic, ArgLoop::pingPong}});
   EXPECT_EQ(obj("bowl_1").require<ScaleBtnEffect>().pulse().isActive(), true);
-  test::expectArgTweens(obj("mold"), {{ArgTweenKind::MoveTo, {1, -0.7f, 0}, 0b111, 0.3f, 0, ArgEase::easeOutSine,
-                                       ArgLoop::pingPong},
-                                      {ArgTweenKind::RotateTo, {0, 0, 0}, 0b100, 0.5f, 0, ArgEase::linear,
-                                       ArgLoop::pingPong}});
+  test::expectArgTweens(obj("mold"),
+                        {{ArgTweenKind::MoveTo, {1, -0.7f, 0}, 0b111, 0.3f, 0, ArgEase::easeOutSine, ArgLoop::pingPong},
+                         {ArgTweenKind::RotateTo, {0, 0, 0}, 0b100, 0.5f, 0, ArgEase::linear, ArgLoop::pingPong}});
 }
 
 TEST_F(BowlMixingTest, CompleteEndsAtAMissingObject) {

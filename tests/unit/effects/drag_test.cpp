@@ -39,11 +39,11 @@ TEST_F(DragTest, FollowsThePointerByItsOffsetAndStaysWhereReleased) {
     bool cursorVisible;
   };
   const Step steps[] = {
-      {{1.2f, 0.9f, 0}, true, {1, 1, 0}, false},        // press: offset (-0.2, 0.1)
-      {{0.2f, -1, 0}, true, {0, -0.9f, 0}, false},      // drag
-      {{-1.2f, 2, 0}, true, {-1.4f, 2.1f, 0}, false},   // drag
-      {{-1.2f, 2, 0}, false, {-1.4f, 2.1f, 0}, true},   // release
-      {{2, -2, 0}, false, {-1.4f, 2.1f, 0}, true},      // no longer held
+      {{1.2f, 0.9f, 0}, true, {1, 1, 0}, false},       // press: offset (-0.2, 0.1)
+      {{0.2f, -1, 0}, true, {0, -0.9f, 0}, false},     // drag
+      {{-1.2f, 2, 0}, true, {-1.4f, 2.1f, 0}, false},  // drag
+      {{-1.2f, 2, 0}, false, {-1.4f, 2.1f, 0}, true},  // release
+      {{2, -2, 0}, false, {-1.4f, 2.1f, 0}, true},     // no longer held
   };
   for (const auto& s : steps) {
     pointer(s.pointer, s.down);

@@ -77,12 +77,18 @@ TEST_F(HelperRotateTest, EachFormStartsARotateToWithItsArguments) {
 // Helper's numbers differ from the tween's (none is 1 here, loop is 1 there): only a
 // mapping by name gives the same kind for every value.
 TEST_F(HelperRotateTest, EveryEaseAndLoopReachesTheTweenByName) {
-  const std::pair<E, const char*> eases[] = {
-      {E::linear, "linear"},           {E::easeInElastic, "easeInElastic"}, {E::easeOutElastic, "easeOutElastic"},
-      {E::easeInOutElastic, "easeInOutElastic"}, {E::easeInBack, "easeInBack"},  {E::easeOutBack, "easeOutBack"},
-      {E::easeInOutBack, "easeInOutBack"}, {E::easeInBounce, "easeInBounce"},   {E::easeOutBounce, "easeOutBounce"},
-      {E::easeInOutBounce, "easeInOutBounce"}};
-  const std::pair<L, ArgLoop> loops[] = {{L::loop, ArgLoop::loop}, {L::none, ArgLoop::none}, {L::pingPong, ArgLoop::pingPong}};
+  const std::pair<E, const char*> eases[] = {{E::linear, "linear"},
+                                             {E::easeInElastic, "easeInElastic"},
+                                             {E::easeOutElastic, "easeOutElastic"},
+                                             {E::easeInOutElastic, "easeInOutElastic"},
+                                             {E::easeInBack, "easeInBack"},
+                                             {E::easeOutBack, "easeOutBack"},
+                                             {E::easeInOutBack, "easeInOutBack"},
+                                             {E::easeInBounce, "easeInBounce"},
+                                             {E::easeOutBounce, "easeOutBounce"},
+                                             {E::easeInOutBounce, "easeInOutBounce"}};
+  const std::pair<L, ArgLoop> loops[] = {
+      {L::loop, ArgLoop::loop}, {L::none, ArgLoop::none}, {L::pingPong, ArgLoop::pingPong}};
   for (const auto& [ease, name] : eases) {
     for (const auto& [loop, expected] : loops) {
       SCOPED_TRACE(name);

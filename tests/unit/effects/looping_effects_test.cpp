@@ -38,10 +38,12 @@ TEST_F(EffectsTest, LoopingEffectsStartTheirTweensWithTheScene) {
     std::vector<ArgExpect> argTweens;
   };
   const Case cases[] = {
-      {"indicator", -10,
+      {"indicator",
+       -10,
        {{Mov, {1, 1.8f, 0}, 0b111, 0.3f, 0, ArgEase::easeOutSine, ArgLoop::pingPong},
         {Rot, {0, 0, 10}, Z, 0.7f, 0, ArgEase::linear, ArgLoop::pingPong}}},
-      {"indicator_flat", 0,
+      {"indicator_flat",
+       0,
        {{Mov, {-1, -0.2f, 0}, 0b111, 0.3f, 0, ArgEase::easeOutSine, ArgLoop::pingPong},
         {Rot, {0, 0, 0}, Z, 0.5f, 0, ArgEase::linear, ArgLoop::pingPong}}},
       {"swing", 15, {{Rot, {0, 0, 15}, Z, 2, 0, ArgEase::linear, ArgLoop::pingPong}}},

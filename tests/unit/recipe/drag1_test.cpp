@@ -114,6 +114,7 @@ TEST_P(Drag1HintTest, PressEndsTheHintPulseOfListedNamesOnly) {
   const auto [name, kept] = GetParam();
   Object& item = object(name);
   item.setPosition({1.5f, -3.0f, 0});
+  if (!item.get<ScaleBtnEffect>()) item.add<ScaleBtnEffect>();
   if (!item.get<Drag1>()) item.add<Drag1>();
   frames(1);
   ASSERT_FALSE(ArgTweenSystem::get().tweensOf(item).empty());

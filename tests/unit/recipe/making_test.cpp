@@ -92,7 +92,7 @@ TEST_F(MakingTest, TheFruitBowlFollowsTheRecordNotTheDroppedName) {
     auto xy = [](const Object& o) { return Vec2(o.localScale().x, o.localScale().y); };
     EXPECT_NEAR(poured.localRotation(), 0, 1e-3f);
     EXPECT_NEAR(poured.localPosition().x, 5.39f, 1e-4f);
-    EXPECT_NEAR(other.localPosition().x, 4.3f, 1e-4f);
+    EXPECT_NEAR(other.localPosition().x, mango ? 10.0f : 13.0f, 1e-4f) << "still parked";
     EXPECT_EQ(xy(poured.child(1)), Vec2(0, 0));
     EXPECT_EQ(xy(other.child(1)), Vec2(1, 1));
     EXPECT_EQ(xy(object("mango_layer")), mango ? Vec2(0.9f, 0.9f) : Vec2(0, 0));

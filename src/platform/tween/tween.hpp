@@ -46,8 +46,9 @@ class Tween {
   /// Identifier for pausing, resuming and killing by id (tweens::pause("straw")).
   Tween id(std::string_view id) const;
   /// Action run once, in the frame the last loop ends; never for a killed tween, an endless
-  /// one, or one whose object was destroyed. A Missing (or any other exception) it throws
-  /// is logged as "tween <id>: missing <what>" (the kind's name when there is no id).
+  /// one, or one whose object was destroyed. A Missing it throws is logged as
+  /// "tween <id>: missing <what>" (the kind's name when there is no id; other exceptions
+  /// as "tween <id>: error: <what>") and the frame goes on.
   Tween onComplete(std::function<void()> action) const;
   /// As above, run on behalf of `owner`: a failure is logged through the owner as
   /// "<scene>/<object>.<component>.<operation>: missing <what>", and the action is skipped

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/log.hpp"
+#include "platform/core/missing.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/time.hpp"
 #include "platform/tween/tween_apply.hpp"
@@ -169,8 +170,10 @@ void TweenSystem::reportFailure(uint32_t index, const std::exception& e) {
     owner->reportFailure(x.operation, e);
     return;
   }
+  // Worded like Component::reportFailure, for completions that no component owns.
   std::string name = x.id.empty() ? std::string(kindName(records_[index].kind)) : x.id;
-  Log::line("tween " + name + ": missing " + e.what());
+  const bool missing = dynamic_cast<const Missing*>(&e) != nullptr;
+  Log::line("tween " + name + ": " + (missing ? "missing " : "error: ") + e.what());
 }
 
 void TweenSystem::sweep() {

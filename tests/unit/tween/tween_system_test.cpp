@@ -208,11 +208,13 @@ TEST_F(TweenTest, MissingInACompletionIsLoggedAndTheFrameGoesOn) {
   tweens::localMoveX(a, 1, 0.1f).id("sip").onComplete([] { throw Missing("object cup"); });
   tweens::localMoveX(a, 1, 0.1f).onComplete([] { throw Missing("child 3"); });
   tweens::localMoveX(b, 1, 0.1f).onComplete(owner, "AddIndication", [] { throw Missing("object mold"); });
+  tweens::localMoveX(b, 1, 0.1f).onComplete([] { throw std::runtime_error("bad state"); });
   tweens::localMoveX(b, 1, 0.1f).onComplete([&] { laterRan = true; });
   frames(1 + 6);
   EXPECT_TRUE(laterRan);
   EXPECT_TRUE(Log::contains("tween sip: missing object cup"));
   EXPECT_TRUE(Log::contains("tween localMoveX: missing child 3"));
+  EXPECT_TRUE(Log::contains("tween localMoveX: error: bad state"));
   const std::string* ownerLine = nullptr;
   for (const auto& line : Log::lines()) {
     if (line.ends_with(".AddIndication: missing object mold")) ownerLine = &line;

@@ -109,6 +109,12 @@ class TypeBuilder {
     return *this;
   }
 
+  /// A field whose reading is not one member's (two scene keys writing one member).
+  TypeBuilder& custom(FieldInfo f) {
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
   /// An operation callable by name: a plain function or a step routine, with no
   /// argument or one (int, float, text or object).
   template <class R>

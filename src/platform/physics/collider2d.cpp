@@ -56,16 +56,6 @@ FieldInfo circleField() {
   return f;
 }
 
-bool addShapeFields() {
-  for (const auto& info : Registry::get().types()) {
-    if (info->type == std::type_index(typeid(Collider2D))) {
-      info->fields.insert(info->fields.begin(), {boxField(), circleField()});
-      return true;
-    }
-  }
-  return false;
-}
-
 constexpr float kDegenerate = 1e-6f;
 
 }  // namespace
@@ -89,7 +79,11 @@ bool Collider2D::contains(Vec3 world) const {
 }
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
-  t.field("trigger", &Collider2D::trigger).field("offset", &Collider2D::offset);
+  // "box" and "circle" both set the shape, so they are written by hand.
+  t.custom(boxField())
+      .custom(circleField())
+      .field("trigger", &Collider2D::trigger)
+      .field("offset", &Collider2D::offset);
 }
 
 void BoxTrigger3D::Describe(TypeBuilder<BoxTrigger3D>& t) {
@@ -98,9 +92,5 @@ void BoxTrigger3D::Describe(TypeBuilder<BoxTrigger3D>& t) {
 
 FB_REGISTER_COMPONENT(Collider2D)
 FB_REGISTER_COMPONENT(BoxTrigger3D)
-
-namespace {
-[[maybe_unused]] const bool fb_collider_shape_fields = addShapeFields();
-}
 
 }  // namespace fb

@@ -51,16 +51,6 @@ FieldInfo alphaField() {
   return f;
 }
 
-bool addColorFields() {
-  for (const auto& info : Registry::get().types()) {
-    if (info->type == std::type_index(typeid(SpriteRenderer))) {
-      info->fields.push_back(colorField());
-      info->fields.push_back(alphaField());
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -85,13 +75,11 @@ Bounds SpriteRenderer::bounds() const {
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
   t.field("image", &SpriteRenderer::sprite)
       .field("flipX", &SpriteRenderer::flipX)
-      .field("order", &SpriteRenderer::order);
+      .field("order", &SpriteRenderer::order)
+      .custom(colorField())
+      .custom(alphaField());
 }
 
 FB_REGISTER_COMPONENT(SpriteRenderer)
-
-namespace {
-[[maybe_unused]] const bool fb_sprite_color_fields = addColorFields();
-}
 
 }  // namespace fb

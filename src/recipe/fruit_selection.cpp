@@ -67,7 +67,9 @@ void Fruit_selection::Awake() {
   GameManager::Instance().selected_mango = select_mango;
 }
 
-void Fruit_selection::Start() { startRoutine(StartRoutine(), "Start"); }
+void Fruit_selection::Start() {
+  startRoutine(StartRoutine(), "Start");
+}
 
 Routine Fruit_selection::StartRoutine() {
   co_await wait(0.2f);

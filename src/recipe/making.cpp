@@ -37,8 +37,8 @@ constexpr float kLeaveSeconds = 0.5f;
 constexpr float kFlipSeconds = 0.2f;
 
 struct Lift {
-  Vec3 position;   // local, where it pours from
-  float tilt;      // local z angle, degrees
+  Vec3 position;  // local, where it pours from
+  float tilt;     // local z angle, degrees
 };
 // Indexed by ingredient number - 1.
 constexpr std::array<Lift, 5> kLift = {{
@@ -50,8 +50,8 @@ constexpr std::array<Lift, 5> kLift = {{
 }};
 
 struct HandOver {
-  Vec3 leaveTo;     // local end of the leaving object, reached in 0.5 s
-  Vec3 arriveTo;    // local end of the arriving object
+  Vec3 leaveTo;   // local end of the leaving object, reached in 0.5 s
+  Vec3 arriveTo;  // local end of the arriving object
   float arriveSeconds;
 };
 constexpr std::array<HandOver, 5> kHandOver = {{
@@ -70,26 +70,44 @@ constexpr Vec3 kNextIn{2.38f, 3.88f, 0};
 
 Object* making::ingredient(int x) const {
   switch (x) {
-    case 1: return &*jug;
-    case 2: return &*cream_bottle;
-    case 3: return &*milk;
-    case 4: return &pickedBowl();
-    case 5: return &*ice_bowl;
-    default: return nullptr;
+    case 1:
+      return &*jug;
+    case 2:
+      return &*cream_bottle;
+    case 3:
+      return &*milk;
+    case 4:
+      return &pickedBowl();
+    case 5:
+      return &*ice_bowl;
+    default:
+      return nullptr;
   }
 }
 
-Object& making::pickedBowl() const { return GameManager::Instance().selected_mango ? *mangobowl : *peachbowl; }
+Object& making::pickedBowl() const {
+  return GameManager::Instance().selected_mango ? *mangobowl : *peachbowl;
+}
 
-Object& making::jar() const { return grinder->child(0); }
+Object& making::jar() const {
+  return grinder->child(0);
+}
 
-Object& making::switchObject() const { return grinder->child(1); }
+Object& making::switchObject() const {
+  return grinder->child(1);
+}
 
-void making::playSound(int i) const { soundAt(*sounds, i).Play(); }
+void making::playSound(int i) const {
+  soundAt(*sounds, i).Play();
+}
 
-void making::stopSound(int i) const { soundAt(*sounds, i).Stop(); }
+void making::stopSound(int i) const {
+  soundAt(*sounds, i).Stop();
+}
 
-void making::attachDrag(Object& item) { item.add<Drag1>(); }
+void making::attachDrag(Object& item) {
+  item.add<Drag1>();
+}
 
 void making::Start() {
   tweens::localMove(*jug, kJugIn, 0.5f);
@@ -101,7 +119,9 @@ void making::Update() {
   if (Input::backKeyHeld()) handOff("Selection", LoadMode::Immediate);
 }
 
-void making::call_in_grinder(int x, Object* obj) { startRoutine(in_grinder(x, Ref<Object>(obj)), "in_grinder"); }
+void making::call_in_grinder(int x, Object* obj) {
+  startRoutine(in_grinder(x, Ref<Object>(obj)), "in_grinder");
+}
 
 Routine making::in_grinder(int x, Ref<Object> obj) {
   // Take over: from the next frame the dropped object gets no pointer handling, so the
@@ -182,11 +202,21 @@ Routine making::in_grinder(int x, Ref<Object> obj) {
   tweens::localMove(*item, next.leaveTo, kLeaveSeconds);
   Object* arriving = nullptr;
   switch (x) {
-    case 1: arriving = &*cream_bottle; break;
-    case 2: arriving = &*milk; break;
-    case 3: arriving = &pickedBowl(); break;
-    case 4: arriving = &*ice_bowl; break;
-    default: arriving = &*cap; break;
+    case 1:
+      arriving = &*cream_bottle;
+      break;
+    case 2:
+      arriving = &*milk;
+      break;
+    case 3:
+      arriving = &pickedBowl();
+      break;
+    case 4:
+      arriving = &*ice_bowl;
+      break;
+    default:
+      arriving = &*cap;
+      break;
   }
   tweens::localMove(*arriving, next.arriveTo, next.arriveSeconds);
   if (x < 5) {

@@ -20,15 +20,15 @@ class Object;
 
 class making : public Component {
  public:
-  Ref<Object> jug;           // "jug"; child 0: pouring particles
-  Ref<Object> cream_bottle;  // "cream_bottle"; child 0: pouring particles
-  Ref<Object> milk;          // "milk"; child 0: pouring particles
-  Ref<Object> grinder;       // "grinder"; child 0 the jar, child 1 the switch
-  Ref<Object> peachbowl;     // "bowlp"; child 0 front part, 1 contents, 2 particles
-  Ref<Object> mangobowl;     // "bowlm"; as peachbowl
-  Ref<Object> ice_bowl;      // "ice_bowl"; child 2: pouring particles
-  Ref<Object> cap;           // the blender's lid
-  Ref<Object> sounds;        // audio sources by child index
+  Ref<Object> jug;               // "jug"; child 0: pouring particles
+  Ref<Object> cream_bottle;      // "cream_bottle"; child 0: pouring particles
+  Ref<Object> milk;              // "milk"; child 0: pouring particles
+  Ref<Object> grinder;           // "grinder"; child 0 the jar, child 1 the switch
+  Ref<Object> peachbowl;         // "bowlp"; child 0 front part, 1 contents, 2 particles
+  Ref<Object> mangobowl;         // "bowlm"; as peachbowl
+  Ref<Object> ice_bowl;          // "ice_bowl"; child 2: pouring particles
+  Ref<Object> cap;               // the blender's lid
+  Ref<Object> sounds;            // audio sources by child index
   std::vector<Image> smoothies;  // the three stages of the blended drink
   bool grinder_check = false;    // blending has finished; ends the swirl
 

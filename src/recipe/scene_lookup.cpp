@@ -8,11 +8,17 @@
 
 namespace fb {
 
-AudioSource& soundAt(const Object& sounds, long long i) { return sounds.child(i).require<AudioSource>(); }
+AudioSource& soundAt(const Object& sounds, long long i) {
+  return sounds.child(i).require<AudioSource>();
+}
 
-ParticleSystem& particlesOf(const Object& object) { return object.require<ParticleSystem>(); }
+ParticleSystem& particlesOf(const Object& object) {
+  return object.require<ParticleSystem>();
+}
 
-SpriteRenderer& spriteOf(const Object& object) { return object.require<SpriteRenderer>(); }
+SpriteRenderer& spriteOf(const Object& object) {
+  return object.require<SpriteRenderer>();
+}
 
 const Image& imageAt(const std::vector<Image>& images, long long i) {
   requireIndex(i, images.size(), "sprite list");

@@ -32,9 +32,8 @@ TEST(Drag1Names, IngredientNumbersByExactName) {
     const char* name;
     std::optional<int> number;
   };
-  const Case cases[] = {{"jug", 1},          {"cream_bottle", 2}, {"milk", 3},    {"bowlp", 4},
-                        {"bowlm", 4},        {"ice_bowl", 5},     {"grinder", {}}, {"Jug", {}},
-                        {"jug ", {}},        {"", {}}};
+  const Case cases[] = {{"jug", 1},      {"cream_bottle", 2}, {"milk", 3}, {"bowlp", 4}, {"bowlm", 4},
+                        {"ice_bowl", 5}, {"grinder", {}},     {"Jug", {}}, {"jug ", {}}, {"", {}}};
   for (const auto& c : cases) EXPECT_EQ(Drag1::ingredientNumber(c.name), c.number) << c.name;
 }
 
@@ -74,7 +73,8 @@ class Drag1DropTest : public Drag1Test, public ::testing::WithParamInterface<Dro
 TEST_P(Drag1DropTest, TakesTheDropOnlyWithThePivotStrictlyInsideTheBlender) {
   const DropCase c = GetParam();
   const Bounds b = grinderBounds();
-  const Vec3 pivot{b.min.x + c.fx * (b.max.x - b.min.x) + c.margin.x, b.min.y + c.fy * (b.max.y - b.min.y) + c.margin.y, 0};
+  const Vec3 pivot{b.min.x + c.fx * (b.max.x - b.min.x) + c.margin.x, b.min.y + c.fy * (b.max.y - b.min.y) + c.margin.y,
+                   0};
   pointer(object("jug").get<Collider2D>()->worldCenter(), true);
   pointer(pivot, true);
   EXPECT_EQ(handedOver("jug"), c.taken);
@@ -124,8 +124,7 @@ TEST_P(Drag1HintTest, PressEndsTheHintPulseOfListedNamesOnly) {
   pointer(item.position(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, Drag1HintTest,
-                         ::testing::Values(std::pair{"jug", false}, std::pair{"ice_bowl", true}));
+INSTANTIATE_TEST_SUITE_P(Items, Drag1HintTest, ::testing::Values(std::pair{"jug", false}, std::pair{"ice_bowl", true}));
 
 TEST_F(Drag1Test, RaisesDownMoveAndUpInOrder) {
   Drag1& drag = object("jug").require<Drag1>();

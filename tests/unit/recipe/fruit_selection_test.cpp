@@ -65,12 +65,13 @@ TEST_P(FruitTapTest, ARightPieceLandsAfterItsOwnDelayAndAWrongOneChangesNothing)
   for (int k = 0; k < 3; ++k) EXPECT_EQ(selection().landed(k), k == c.flag) << "flag " << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, FruitTapTest,
-    ::testing::Values(TapCase{true, "mango1", 1, 0}, TapCase{true, "mango2", 2, 1}, TapCase{true, "mango3", 3, 2},
-                      TapCase{true, "peach1", 0, -1}, TapCase{true, "peach3", 0, -1}, TapCase{true, "counter", 0, -1},
-                      TapCase{false, "peach1", 4, 0}, TapCase{false, "peach2", 5, 1}, TapCase{false, "peach3", 6, 2},
-                      TapCase{false, "mango2", 0, -1}, TapCase{false, "bowl1", 0, -1}));
+INSTANTIATE_TEST_SUITE_P(Pieces, FruitTapTest,
+                         ::testing::Values(TapCase{true, "mango1", 1, 0}, TapCase{true, "mango2", 2, 1},
+                                           TapCase{true, "mango3", 3, 2}, TapCase{true, "peach1", 0, -1},
+                                           TapCase{true, "peach3", 0, -1}, TapCase{true, "counter", 0, -1},
+                                           TapCase{false, "peach1", 4, 0}, TapCase{false, "peach2", 5, 1},
+                                           TapCase{false, "peach3", 6, 2}, TapCase{false, "mango2", 0, -1},
+                                           TapCase{false, "bowl1", 0, -1}));
 
 TEST_F(FruitSelectionTest, AFullBowlArmsTheButtonAndShowsTheHintOnce) {
   openWith(0.1);

@@ -12,8 +12,10 @@ namespace fb {
 namespace {
 
 TEST(OnclickTags, OnlyTheFiveStrawTagsAreStraws) {
-  for (const char* tag : {"straw1", "straw2", "straw3", "straw4", "straw5"}) EXPECT_TRUE(onclick::isStrawTag(tag)) << tag;
-  for (const char* tag : {"", "straw", "straw0", "straw6", "Straw1", "glass"}) EXPECT_FALSE(onclick::isStrawTag(tag)) << tag;
+  for (const char* tag : {"straw1", "straw2", "straw3", "straw4", "straw5"})
+    EXPECT_TRUE(onclick::isStrawTag(tag)) << tag;
+  for (const char* tag : {"", "straw", "straw0", "straw6", "Straw1", "glass"})
+    EXPECT_FALSE(onclick::isStrawTag(tag)) << tag;
 }
 
 class OnclickTest : public test::RecipeTest {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/log.hpp"
 #include "platform/tween/tweens.hpp"
 #include "tween_fixture.hpp"
 
@@ -69,6 +70,29 @@ TEST_F(TweenTest, InfoReportsProgressAndPause) {
   frames(10);
   EXPECT_TRUE(t.info()->paused);
   EXPECT_NEAR(t.info()->elapsed, 0.25, 1e-5);
+}
+
+TEST_F(TweenTest, HandleOfAnEndedTweenIsInertEvenWhenItsSlotIsReused) {
+  Object& o = make("o");
+  Tween old = tweens::localMoveX(o, 1, 0.1f);
+  frames(1 + 6);
+  ASSERT_FALSE(old.isActive());
+  Tween fresh = tweens::localMoveX(o, 5, 1).ease(Ease::Linear);  // may take the same slot
+  old.pause();
+  old.kill();
+  old.ease(Ease::InBack);
+  EXPECT_TRUE(fresh.isActive());
+  EXPECT_EQ(fresh.info()->ease, Ease::Linear);
+  EXPECT_FALSE(fresh.info()->paused);
+  EXPECT_FALSE(old.info().has_value());
+  EXPECT_FALSE(Tween().isActive());
+}
+
+TEST_F(TweenTest, UnknownEaseNameIsLoggedAndKeepsTheEase) {
+  Object& o = make("o");
+  Tween t = tweens::localMoveX(o, 1, 1).ease(Ease::InCubic).ease("OutBak");
+  EXPECT_EQ(t.info()->ease, Ease::InCubic);
+  EXPECT_TRUE(Log::contains("unknown ease \"OutBak\""));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/loop_timeline.hpp"
 #include "platform/tween/shake_path.hpp"
+#include "platform/tween/tween_apply.hpp"
 #include "platform/tween/tween_system.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -57,11 +58,15 @@ constexpr int kTweens = 10000;
 constexpr int kKinds = 10;
 constexpr float kDt = 1.0f / 60.0f;
 
+// The kinds in the mix, in the order of tween i % kKinds.
+constexpr TweenKind kMix[kKinds] = {
+    TweenKind::LocalMove,   TweenKind::LocalMoveX, TweenKind::LocalMoveY, TweenKind::Move,          TweenKind::Rotate,
+    TweenKind::LocalRotate, TweenKind::Scale,      TweenKind::LocalJump,  TweenKind::ShakePosition, TweenKind::Fade};
+
 // The same tween as the plain loop sees it: what a hand-written animation would keep.
 struct Plain {
-  Object* object;
-  SpriteRenderer* sprite;
-  int kind;
+  Tracked* subject;
+  TweenKind kind;
   Ease ease;
   float duration;
   double clock;
@@ -147,112 +152,37 @@ struct World {
     plain.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i) {
       Object& o = *objects[static_cast<size_t>(i)];
-      const int kind = i % kKinds;
-      Plain p{&o,
-              o.get<SpriteRenderer>(),
-              kind,
-              static_cast<Ease>(i % kEaseCount),
-              0.5f + static_cast<float>(i % 4) * 0.5f,
-              0,
-              {},
-              {},
-              {}};
+      const TweenKind kind = kMix[i % kKinds];
+      Tracked& subject = kind == TweenKind::Fade ? static_cast<Tracked&>(*o.get<SpriteRenderer>()) : o;
+      const float d = 0.5f + static_cast<float>(i % 4) * 0.5f;
+      const Vec3 from = readProperty(kind, subject);
       const Vec3 end{static_cast<float>(i % 3) - 1.0f, static_cast<float>(i % 2), 0};
-      switch (kind) {
-        case 0:
-        case 7:
-        case 8:
-          p.from = o.localPosition();
-          p.to = kind == 8 ? p.from : end;
-          break;
-        case 1:
-          p.from = {o.localPosition().x, 0, 0};
-          p.to = {end.x, 0, 0};
-          break;
-        case 2:
-          p.from = {o.localPosition().y, 0, 0};
-          p.to = {end.y, 0, 0};
-          break;
-        case 3:
-          p.from = o.position();
-          p.to = end;
-          break;
-        case 4:
-          p.from = {o.rotation(), 0, 0};
-          p.to = {o.rotation() + 90, 0, 0};
-          break;
-        case 5:
-          p.from = {o.localRotation(), 0, 0};
-          p.to = {45, 0, 0};
-          break;
-        case 6:
-          p.from = o.localScale();
-          p.to = {1.5f, 0.5f, 1};
-          break;
-        default:
-          p.from = {p.sprite->color.a, 0, 0};
-          p.to = {0.2f, 0, 0};
-          break;
-      }
-      p.shake = ShakeParams{{0.2f, 0.2f, 0}, 10, 90, p.duration, static_cast<uint64_t>(i)};
-      plain.push_back(p);
+      plain.push_back(Plain{&subject, kind, static_cast<Ease>(i % kEaseCount), d, 0, from,
+                            kind == TweenKind::ShakePosition ? from : end,
+                            ShakeParams{{0.2f, 0.2f, 0}, 10, 90, d, static_cast<uint64_t>(i)}});
     }
   }
 
-  // The floor: the same eases, the same arithmetic and the same writes, with none of the
-  // system's bookkeeping (handles, flags, delays, pauses, general loops, completions).
+  // The floor: the same eases, the same arithmetic and the same writes (through the same
+  // property writer), with none of the system's bookkeeping (handles, flags, delays,
+  // pauses, general loops, completions).
   void stepPlain(float dt) {
     for (Plain& p : plain) {
       p.clock += dt;
-      double loops = p.clock / p.duration;
-      int k = static_cast<int>(loops);
+      const double loops = p.clock / p.duration;
+      const int k = static_cast<int>(loops);
       float u = static_cast<float>(loops - k);
-      if (p.kind != 8 && (k & 1)) u = 1.0f - u;
+      if (p.kind != TweenKind::ShakePosition && (k & 1)) u = 1.0f - u;
       const float e = evaluate(p.ease, u);
       Vec3 v = p.from + (p.to - p.from) * e;
-      Object& o = *p.object;
-      switch (p.kind) {
-        case 0:
-          o.setLocalPosition(v);
-          break;
-        case 1: {
-          Vec3 l = o.localPosition();
-          l.x = v.x;
-          o.setLocalPosition(l);
-          break;
-        }
-        case 2: {
-          Vec3 l = o.localPosition();
-          l.y = v.x;
-          o.setLocalPosition(l);
-          break;
-        }
-        case 3:
-          o.setPosition(v);
-          break;
-        case 4:
-          o.setRotation(v.x);
-          break;
-        case 5:
-          o.setLocalRotation(v.x);
-          break;
-        case 6:
-          o.setLocalScale(v);
-          break;
-        case 7: {
-          float h = e * 2;
-          float s = h - static_cast<float>(static_cast<int>(h));
-          v.y += 1.5f * 4 * s * (1 - s);
-          o.setLocalPosition(v);
-          break;
-        }
-        case 8:
-          o.setLocalPosition(p.from + shakeOffset(p.shake, e));
-          break;
-        default:
-          p.sprite->color.a = v.x;
-          break;
+      if (p.kind == TweenKind::LocalJump) {
+        const float h = e * 2;
+        const float s = h - static_cast<float>(static_cast<int>(h));
+        v.y += 1.5f * 4 * s * (1 - s);
+      } else if (p.kind == TweenKind::ShakePosition) {
+        v = p.from + shakeOffset(p.shake, e);
       }
+      writeProperty(p.kind, *p.subject, v, false);
     }
   }
 };

@@ -68,8 +68,8 @@ void EffectsGallery::move() {
 
 void EffectsGallery::order() {
   redOnTop_ = !redOnTop_;
-  helper().SetSortingOrder("card_red", redOnTop_ ? 6 : 4, 0.3f);
-  helper().SetSortingOrder("card_green", redOnTop_ ? 4 : 6, 0.3f);
+  helper().SetSortingOrder("card_red", redOnTop_ ? 22 : 20, 0.3f);
+  helper().SetSortingOrder("card_green", redOnTop_ ? 20 : 22, 0.3f);
 }
 
 void EffectsGallery::hide() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/argtween/arg_tween_system.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -16,12 +17,15 @@
 #include "platform/render/camera.hpp"
 #include "platform/routine/scheduler.hpp"
 #include "platform/services/store.hpp"
+#include "platform/tween/tween_system.hpp"
 
 namespace fb::test {
 
 inline void resetEngineState() {
   SceneManager::get().reset();
   Scheduler::get().clear();
+  TweenSystem::get().killAll();
+  ArgTweenSystem::get().stopAll();
   Time::reset();
   Input::reset();
   Log::clear();

@@ -130,6 +130,16 @@ bool isA(const Component& c) {
   return known[index] == 1;
 }
 
+/// c as a T, or nullptr: a cheap dynamic_cast for per-frame loops over components.
+template <class T>
+T* as(Component* c) {
+  return c && isA<T>(*c) ? static_cast<T*>(c) : nullptr;
+}
+template <class T>
+const T* as(const Component* c) {
+  return c && isA<T>(*c) ? static_cast<const T*>(c) : nullptr;
+}
+
 template <class T>
 T* Object::get() const {
   for (const auto& c : components_) {

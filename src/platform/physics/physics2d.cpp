@@ -81,7 +81,7 @@ void Physics2D::run(float) {
 void Physics2D::collect(const Scene& scene, uint32_t& sequence) {
   auto visit = [&](Object& o) {
     for (const auto& comp : o.components()) {
-      auto* c = dynamic_cast<Collider2D*>(comp.get());
+      auto* c = as<Collider2D>(comp.get());
       if (!c || c->removed() || !c->enabled()) continue;
       const Pose pose = o.worldPose();
       ContactWorld::Shape shape;

@@ -54,14 +54,17 @@ void Trigger3DTracker::step(std::span<const Scene* const> scenes) {
   auto visit = [&](Object& o) {
     for (const auto& comp : o.components()) {
       if (comp->removed() || !comp->enabled()) continue;
+      auto* t = as<BoxTrigger3D>(comp.get());
+      auto* c = t ? nullptr : as<Collider2D>(comp.get());
+      if (!t && !c) continue;
       const Pose pose = o.worldPose();
-      if (auto* t = dynamic_cast<BoxTrigger3D*>(comp.get())) {
+      if (t) {
         // The box turns with the object only in its size; it stays axis-aligned.
         const Vec3 centre = pose.apply(t->offset);
         const Vec3 half = 0.5f * Vec3{std::fabs(t->size.x * pose.scale.x), std::fabs(t->size.y * pose.scale.y),
                                       std::fabs(t->size.z * pose.scale.z)};
         volumes_.push_back({Ref<Object>(o), keyOf(t->handle()), centre - half, centre + half, true});
-      } else if (auto* c = dynamic_cast<Collider2D*>(comp.get())) {
+      } else {
         Volume v{Ref<Object>(o), keyOf(c->handle()), {}, {}, false};
         if (c->shape == Collider2D::Shape::Circle) {
           const float r = c->radius;

@@ -15,13 +15,13 @@ void DrawList::collect(const Object& object, const Pose& parent, uint32_t& seque
   const Pose pose = parent.compose(object.local());
   for (const auto& c : object.components()) {
     if (c->removed() || !c->enabled()) continue;
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+    if (auto* s = as<SpriteRenderer>(c.get())) {
       if (!s->sprite.empty() && s->color.a > 0.0f)
         items_.push_back({DrawItem::Kind::Sprite, s->order, sequence++, s, pose});
-    } else if (auto* t = dynamic_cast<const TextLabel*>(c.get())) {
+    } else if (auto* t = as<TextLabel>(c.get())) {
       if (!t->value.empty() && t->color.a > 0.0f)
         items_.push_back({DrawItem::Kind::Text, t->order, sequence++, t, pose});
-    } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
+    } else if (auto* p = as<ParticleSystem>(c.get())) {
       if (!p->particles().empty()) items_.push_back({DrawItem::Kind::Particles, p->order, sequence++, p, pose});
     }
   }

@@ -25,7 +25,7 @@ uint32_t nextSeed() {
 template <class Fn>
 void forSubtree(Object& o, Fn&& fn) {
   for (const auto& c : o.components()) {
-    if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && !ps->removed()) fn(*ps);
+    if (auto* ps = as<ParticleSystem>(c.get()); ps && !ps->removed()) fn(*ps);
   }
   for (const auto& child : o.children()) forSubtree(*child, fn);
 }

@@ -158,6 +158,9 @@ TEST_F(BowlMixingTest, CompleteHandsOverFromBowlToBowl1) {
     EXPECT_FLOAT_EQ(all[0].duration, c.duration);
     EXPECT_EQ(all[0].ease, c.ease);
     EXPECT_EQ(all[0].hasCompletion, c.completion);
+    EXPECT_EQ(all[0].loops, 1);
+    EXPECT_FLOAT_EQ(all[0].delay, 0);
+    EXPECT_TRUE(all[0].id.empty());
   }
 
   frames(framesFor(1) - 2);

@@ -93,6 +93,7 @@ TEST_F(HelperTweenTest, CommandsStartTheirTweenAndEndWhereTheySay) {
     EXPECT_EQ(t.ease, c.ease);
     EXPECT_EQ(t.loops, 1);
     EXPECT_FLOAT_EQ(t.delay, c.delay);
+    EXPECT_TRUE(t.id.empty()) << "no id: nothing pauses these by id";
     frames(framesFor(c.delay + c.duration));
     expectNear(box().localPosition(), c.finalLocalPosition);
     expectNear(box().localScale(), c.finalScale);

@@ -85,6 +85,7 @@ TEST_F(EffectsTest, LoopingEffectsStartTheirTweensWithTheScene) {
     EXPECT_FLOAT_EQ(it->duration, p.duration);
     EXPECT_FLOAT_EQ(it->delay, p.delay);
     EXPECT_FALSE(it->snapping);
+    EXPECT_TRUE(it->id.empty());
     if (p.kind == TweenKind::Jump) {
       expectNear(it->end, p.end);
       EXPECT_FLOAT_EQ(it->jumpPower, p.jumpPower);

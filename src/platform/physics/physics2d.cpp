@@ -6,6 +6,7 @@
 #include "platform/box2d/contact_world.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/physics/active_walk.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/physics/trigger3d_tracker.hpp"
 
@@ -14,17 +15,7 @@ namespace {
 
 constexpr float kDegenerate = 1e-4f;  // world units: smaller shapes do not exist for contacts
 
-uint64_t keyOf(HandleId id) {
-  return static_cast<uint64_t>(id.index) << 32 | id.generation;
-}
 
-// Walks active objects in hierarchy order.
-template <class Fn>
-void walkActive(Object& o, Fn& fn) {
-  if (!o.activeSelf()) return;
-  fn(o);
-  for (const auto& child : o.children()) walkActive(*child, fn);
-}
 
 bool shapeOf(const Collider2D& c, const Pose& pose, ContactWorld::Shape& out) {
   const float sx = std::fabs(pose.scale.x);
@@ -86,7 +77,7 @@ void Physics2D::collect(const Scene& scene, uint32_t& sequence) {
       const Pose pose = o.worldPose();
       ContactWorld::Shape shape;
       if (!shapeOf(*c, pose, shape)) continue;
-      const uint64_t key = keyOf(c->handle());
+      const uint64_t key = handleKey(c->handle());
       world_->place(key, {pose.position.x, pose.position.y}, pose.rotation, shape);
       index_.emplace_back(key, entries_.size());
       entries_.push_back(Entry{Ref<Collider2D>(c), Ref<Object>(o), sequence++, c->trigger});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/scene.hpp"
+#include "platform/physics/active_walk.hpp"
 #include "platform/physics/collider2d.hpp"
 
 namespace fb {
@@ -11,16 +12,7 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-uint64_t keyOf(HandleId id) {
-  return static_cast<uint64_t>(id.index) << 32 | id.generation;
-}
 
-template <class Fn>
-void walkActive(Object& o, Fn& fn) {
-  if (!o.activeSelf()) return;
-  fn(o);
-  for (const auto& child : o.children()) walkActive(*child, fn);
-}
 
 // World box of a rectangle of half extents h centred at local c, under a pose.
 void flatBox(const Pose& pose, Vec2 c, Vec2 h, Vec3& min, Vec3& max) {
@@ -63,9 +55,9 @@ void Trigger3DTracker::step(std::span<const Scene* const> scenes) {
         const Vec3 centre = pose.apply(t->offset);
         const Vec3 half = 0.5f * Vec3{std::fabs(t->size.x * pose.scale.x), std::fabs(t->size.y * pose.scale.y),
                                       std::fabs(t->size.z * pose.scale.z)};
-        volumes_.push_back({Ref<Object>(o), keyOf(t->handle()), centre - half, centre + half, true});
+        volumes_.push_back({Ref<Object>(o), handleKey(t->handle()), centre - half, centre + half, true});
       } else {
-        Volume v{Ref<Object>(o), keyOf(c->handle()), {}, {}, false};
+        Volume v{Ref<Object>(o), handleKey(c->handle()), {}, {}, false};
         if (c->shape == Collider2D::Shape::Circle) {
           const float r = c->radius;
           flatBox(pose, c->offset, {r, r}, v.min, v.max);

@@ -139,5 +139,17 @@ TEST_F(MakingTest, SwirlFlipsEveryFifthOfASecondUntilBlendingEnds) {
   EXPECT_EQ(swirl.flipX, flipped) << "no flip after blending ended";
 }
 
+TEST_F(MakingTest, AShortSmoothieListEndsBlendingAtTheMissingPicture) {
+  openWith(true);
+  blender().smoothies.resize(1);
+  ASSERT_TRUE(blender().call("grinder_on"));
+  frames(framesFor(3));
+  // Steps up to the lookup of picture 1 ran; everything after it did not.
+  EXPECT_EQ(object("contents").require<SpriteRenderer>().sprite.stem(), "smoothie_1");
+  EXPECT_FALSE(object("mango_layer").activeSelf());
+  EXPECT_FALSE(blender().grinder_check);
+  EXPECT_TRUE(Log::contains("grinder_on: missing sprite list index 1 of 1"));
+}
+
 }  // namespace
 }  // namespace fb

@@ -31,6 +31,20 @@ struct ContactWorld::Impl : b2ContactListener {
     begun.emplace_back(a, b);
   }
 
+  // Changes a fixture's shape where it is, so contacts it already has go on without
+  // ending and beginning again (a pulsing or growing collider); Box2D refreshes the
+  // broad-phase box at the next SetTransform.
+  static void reshape(b2Fixture* fixture, const Shape& shape) {
+    if (shape.circle) {
+      auto* circle = static_cast<b2CircleShape*>(fixture->GetShape());
+      circle->m_p.Set(shape.center.x, shape.center.y);
+      circle->m_radius = shape.radius;
+    } else {
+      static_cast<b2PolygonShape*>(fixture->GetShape())
+          ->SetAsBox(shape.halfExtents.x, shape.halfExtents.y, b2Vec2(shape.center.x, shape.center.y), 0.0f);
+    }
+  }
+
   static void attachFixture(b2Body* body, Key key, const Shape& shape) {
     b2FixtureDef def;
     def.isSensor = true;
@@ -70,13 +84,21 @@ void ContactWorld::place(Key key, Vec2 position, float degrees, const Shape& sha
     Impl::attachFixture(e.body, key, shape);
     return;
   }
+  bool reshaped = false;
   if (!(e.shape == shape)) {
-    e.body->DestroyFixture(e.body->GetFixtureList());
+    if (e.shape.circle == shape.circle) {
+      Impl::reshape(e.body->GetFixtureList(), shape);
+      reshaped = true;
+    } else {
+      e.body->DestroyFixture(e.body->GetFixtureList());
+      Impl::attachFixture(e.body, key, shape);
+    }
     e.shape = shape;
-    Impl::attachFixture(e.body, key, shape);
   }
   const b2Transform& t = e.body->GetTransform();
-  if (t.p.x != p.x || t.p.y != p.y || std::fabs(e.body->GetAngle() - angle) > 0.0f) e.body->SetTransform(p, angle);
+  if (reshaped || t.p.x != p.x || t.p.y != p.y || std::fabs(e.body->GetAngle() - angle) > 0.0f) {
+    e.body->SetTransform(p, angle);
+  }
 }
 
 void ContactWorld::remove(Key key) {

@@ -103,12 +103,8 @@ void Physics2D::dispatch(const std::vector<std::pair<uint64_t, uint64_t>>& begun
     auto it = std::lower_bound(index_.begin(), index_.end(), std::make_pair(key, size_t{0}));
     return it != index_.end() && it->first == key ? &entries_[it->second] : nullptr;
   };
-  struct Contact {
-    const Entry* first;
-    const Entry* second;
-  };
-  std::vector<Contact> contacts;
-  contacts.reserve(begun.size());
+  std::vector<Contact>& contacts = contacts_;
+  contacts.clear();
   for (const auto& [ka, kb] : begun) {
     const Entry* a = find(ka);
     const Entry* b = find(kb);

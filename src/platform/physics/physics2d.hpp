@@ -47,12 +47,17 @@ class Physics2D : public FrameSystem {
     bool trigger = false;
   };
   void collect(const Scene& scene, uint32_t& sequence);
+  struct Contact {
+    const Entry* first;
+    const Entry* second;
+  };
   void dispatch(const std::vector<std::pair<uint64_t, uint64_t>>& begun);
 
   std::unique_ptr<ContactWorld> world_;
   std::unique_ptr<Trigger3DTracker> triggers3d_;
   std::vector<Entry> entries_;
   std::vector<std::pair<uint64_t, size_t>> index_;  // key -> entry, sorted by key
+  std::vector<Contact> contacts_;                    // reused, so a frame with contacts does not allocate
 };
 
 }  // namespace fb

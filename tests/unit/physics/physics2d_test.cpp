@@ -82,6 +82,22 @@ TEST_F(Physics2DTest, EachBeginIsReportedOnceUntilTheShapesPartAndMeetAgain) {
   EXPECT_EQ(step(scene), (Events{"a:collision2d:b", "b:collision2d:a"}));
 }
 
+TEST_F(Physics2DTest, AColliderThatGrowsAndShrinksKeepsItsContactWithoutNewBegins) {
+  Scene scene("s", -1);
+  Object& a = body(scene, {"a", {0, 0, 0}});
+  body(scene, {"b", {0.9f, 0, 0}});
+  EXPECT_EQ(step(scene).size(), 2u);
+  for (int frame = 0; frame < 30; ++frame) {
+    const float s = 1.0f + 0.1f * static_cast<float>(frame % 10) / 10.0f;  // a hint pulse
+    a.setLocalScale({s, s, 1});
+    EXPECT_TRUE(step(scene).empty()) << "frame " << frame;
+  }
+  a.setLocalScale({0.2f, 0.2f, 1});  // shrinks apart...
+  EXPECT_TRUE(step(scene).empty());
+  a.setLocalScale({1, 1, 1});  // ...and meets again: one new begin
+  EXPECT_EQ(step(scene).size(), 2u);
+}
+
 TEST_F(Physics2DTest, SwitchedOffComponentsStillHearButSwitchedOffCollidersDoNotTakePart) {
   Scene scene("s", -1);
   Object& a = body(scene, {"a", {0, 0, 0}});

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/argtween/arg_spec.hpp"
+#include "platform/argtween/arg_plan.hpp"
 
 namespace fb {
 

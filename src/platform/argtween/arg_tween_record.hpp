@@ -2,7 +2,7 @@
 // Storage of one argument-table tween inside ArgTweenSystem (not part of the game API).
 #include <cstdint>
 
-#include "platform/argtween/arg_spec.hpp"
+#include "platform/argtween/arg_plan.hpp"
 #include "platform/core/handle.hpp"
 
 namespace fb {
@@ -20,7 +20,7 @@ struct ArgTweenRecord {
   double clock = 0;    // seconds since it began; negative during the delay
   Vec3 from{0, 0, 0};  // value when it began (rotations: angles, z is the one driven)
   Vec3 to{0, 0, 0};    // from, with the given axes replaced by the end value
-  ArgSpec spec;
+  ArgPlan plan;
   float duration = 0;         // seconds of one run; for a speed it is set when the tween begins
   double perSecond = 0;       // 1 / duration, set when the tween begins
   uint64_t createdFrame = 0;  // Time::frame() at creation

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kInitialSlots = 128;
 
-Vec3 read(const ArgSpec& s, const Object& o) {
+Vec3 read(const ArgPlan& s, const Object& o) {
   switch (s.kind) {
     case ArgTweenKind::RotateTo:
       return {0.0f, 0.0f, s.isLocal ? o.localRotation() : o.rotation()};
@@ -25,7 +25,7 @@ Vec3 read(const ArgSpec& s, const Object& o) {
   return {0, 0, 0};
 }
 
-void write(const ArgSpec& s, Object& o, Vec3 v) {
+void write(const ArgPlan& s, Object& o, Vec3 v) {
   switch (s.kind) {
     case ArgTweenKind::RotateTo:
       if (s.isLocal) {
@@ -72,8 +72,8 @@ void ArgTweenSystem::reserve(size_t n) {
 
 ArgTween ArgTweenSystem::start(ArgTweenKind kind, Object& object, const ArgTable& table) {
   std::string error;
-  std::optional<ArgSpec> spec = ArgSpec::read(kind, table, error);
-  if (!spec) {
+  std::optional<ArgPlan> plan = ArgPlan::read(kind, table, error);
+  if (!plan) {
     Log::line("argtween " + std::string(argKindName(kind)) + " " + object.path() + ": " + error + "; not started");
     return {};
   }
@@ -84,10 +84,10 @@ ArgTween ArgTweenSystem::start(ArgTweenKind kind, Object& object, const ArgTable
   r = ArgTweenRecord{};
   r.generation = generation;
   r.object = object.handle();
-  r.spec = *spec;
-  r.curve = curveOf(spec->ease);
-  r.clock = -static_cast<double>(spec->delay);
-  r.duration = spec->bySpeed ? 0.0f : spec->amount;
+  r.plan = *plan;
+  r.curve = curveOf(plan->ease);
+  r.clock = -static_cast<double>(plan->delay);
+  r.duration = plan->bySpeed ? 0.0f : plan->amount;
   r.flags = kArgAlive | (slots_.inPass() ? 0 : kArgFresh);
   r.createdFrame = Time::frame();
   slots_.enlist(index);
@@ -126,22 +126,22 @@ void ArgTweenSystem::step(uint32_t index, float dt) {
   r.flags &= static_cast<uint8_t>(~kArgFresh);
   if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
   if ((r.flags & kArgBegun) == 0) begin(r, *object);
-  const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, loopCount(r.spec.loop), loopTypeOf(r.spec.loop));
-  write(r.spec, *object, r.from + (r.to - r.from) * evaluate(r.curve, phase.progress));
+  const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, loopCount(r.plan.loop), loopTypeOf(r.plan.loop));
+  write(r.plan, *object, r.from + (r.to - r.from) * evaluate(r.curve, phase.progress));
   if (phase.finished) end(r);
 }
 
 void ArgTweenSystem::begin(ArgTweenRecord& r, Object& object) {
   r.flags |= kArgBegun;
-  r.from = read(r.spec, object);
+  r.from = read(r.plan, object);
   r.to = r.from;
   for (int axis = 0; axis < 3; ++axis) {
-    if (r.spec.axes & (1 << axis)) r.to[axis] = r.spec.end[axis];
+    if (r.plan.axes & (1 << axis)) r.to[axis] = r.plan.end[axis];
   }
-  if (r.spec.kind == ArgTweenKind::RotateTo) r.to.x = r.to.y = 0.0f;  // only z turns in 2D
-  if (r.spec.bySpeed) {
+  if (r.plan.kind == ArgTweenKind::RotateTo) r.to.x = r.to.y = 0.0f;  // only z turns in 2D
+  if (r.plan.bySpeed) {
     const Vec3 d = r.to - r.from;
-    r.duration = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) / r.spec.amount;
+    r.duration = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) / r.plan.amount;
   }
   r.perSecond = r.duration > 0.0f ? 1.0 / static_cast<double>(r.duration) : 0.0;
 }
@@ -193,7 +193,7 @@ int ArgTweenSystem::stop(const Object& o) {
 }
 
 int ArgTweenSystem::stop(const Object& o, ArgTweenKind kind) {
-  return forEachLive([h = o.handle(), kind](const ArgTweenRecord& r) { return r.object == h && r.spec.kind == kind; },
+  return forEachLive([h = o.handle(), kind](const ArgTweenRecord& r) { return r.object == h && r.plan.kind == kind; },
                      [this](ArgTweenRecord& r) { end(r); });
 }
 
@@ -219,15 +219,15 @@ std::vector<ArgTweenInfo> ArgTweenSystem::tweensOf(const Object& object) const {
 ArgTweenInfo ArgTweenSystem::info(uint32_t index) const {
   const ArgTweenRecord& r = records_[index];
   ArgTweenInfo i;
-  i.kind = r.spec.kind;
-  i.end = r.spec.end;
-  i.axes = r.spec.axes;
+  i.kind = r.plan.kind;
+  i.end = r.plan.end;
+  i.axes = r.plan.axes;
   i.duration = r.duration;
-  i.speed = r.spec.bySpeed ? r.spec.amount : 0.0f;
-  i.delay = r.spec.delay;
-  i.ease = r.spec.ease;
-  i.loop = r.spec.loop;
-  i.isLocal = r.spec.isLocal;
+  i.speed = r.plan.bySpeed ? r.plan.amount : 0.0f;
+  i.delay = r.plan.delay;
+  i.ease = r.plan.ease;
+  i.loop = r.plan.loop;
+  i.isLocal = r.plan.isLocal;
   i.paused = (r.flags & kArgPaused) != 0;
   i.begun = (r.flags & kArgBegun) != 0;
   return i;

@@ -1,6 +1,6 @@
 #pragma once
 // The argument-table tweens game code starts: a kind, an object and a table of named
-// arguments (see arg_spec.hpp for every key; see arg_tween_system.hpp for timing and for
+// arguments (see arg_plan.hpp for every key; see arg_tween_system.hpp for timing and for
 // tweens that overlap).
 //
 //   argtweens::moveTo(dialog, {{"x", 0}, {"time", 0.5f}, {"easetype", "easeOutBack"}});

@@ -140,12 +140,12 @@ void expectObject(const std::vector<std::string>& w) {
     const bool actual = requireComponent<AudioSource>(o, "audio source").isPlaying();
     check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
   } else if (what == "field") {
-    const std::string& spec = w.at(3);
-    const size_t dot = spec.find('.');
-    Component* c = o.findComponent(spec.substr(0, dot));
-    if (!c || dot == std::string::npos) throw ScriptError(o.name() + " has no " + spec.substr(0, dot));
-    const FieldInfo* f = c->typeInfo()->field(spec.substr(dot + 1));
-    if (!f) throw ScriptError("no field " + spec);
+    const std::string& typeField = w.at(3);
+    const size_t dot = typeField.find('.');
+    Component* c = o.findComponent(typeField.substr(0, dot));
+    if (!c || dot == std::string::npos) throw ScriptError(o.name() + " has no " + typeField.substr(0, dot));
+    const FieldInfo* f = c->typeInfo()->field(typeField.substr(dot + 1));
+    if (!f) throw ScriptError("no field " + typeField);
     const std::string actual = f->show(*c);
     check(sameValue(w.at(4), actual), w[4], actual);
   } else {

@@ -18,14 +18,14 @@ Object* findByName(std::string_view name) {
   return scenes.survivors().findAny(name);
 }
 
-Object* findTyped(std::string_view spec) {
-  // spec is "Type" or "Type.field"
-  const size_t dot = spec.find('.');
-  Component* c = findSceneComponent(spec.substr(0, dot));
+Object* findTyped(std::string_view typeField) {
+  // typeField is "Type" or "Type.field"
+  const size_t dot = typeField.find('.');
+  Component* c = findSceneComponent(typeField.substr(0, dot));
   if (!c) return nullptr;
   if (dot == std::string_view::npos) return &c->object();
-  const FieldInfo* f = c->typeInfo() ? c->typeInfo()->field(spec.substr(dot + 1)) : nullptr;
-  if (!f) throw ScriptError(std::string(c->typeName()) + " has no field " + std::string(spec.substr(dot + 1)));
+  const FieldInfo* f = c->typeInfo() ? c->typeInfo()->field(typeField.substr(dot + 1)) : nullptr;
+  if (!f) throw ScriptError(std::string(c->typeName()) + " has no field " + std::string(typeField.substr(dot + 1)));
   const std::string path = f->show(*c);
   return path.empty() ? nullptr : findByName(path);
 }

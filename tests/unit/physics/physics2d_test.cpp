@@ -12,14 +12,14 @@ namespace {
 using test::ContactProbe;
 using Events = std::vector<std::string>;
 
-struct Spec {
+struct BodyDef {
   const char* name;
   Vec3 position;
   bool circle = false;
   bool trigger = false;
 };
 
-Object& body(Scene& scene, const Spec& s) {
+Object& body(Scene& scene, const BodyDef& s) {
   Object& o = scene.create(s.name);
   o.setLocalPosition(s.position);
   auto& c = o.add<Collider2D>();
@@ -44,7 +44,7 @@ class Physics2DTest : public ::testing::Test {
 TEST_F(Physics2DTest, ContactTable) {
   struct Case {
     const char* what;
-    Spec a, b;
+    BodyDef a, b;
     Events expected;
   };
   const Case cases[] = {

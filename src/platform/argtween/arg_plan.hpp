@@ -1,5 +1,5 @@
 #pragma once
-// ArgSpec: an argument table read and checked for one kind of argument-table tween.
+// ArgPlan: an argument table read and checked for one kind of argument-table tween.
 //
 // Keys (matched ignoring case) and what they take:
 //   "time"      number   seconds of one run (>= 0)               \ exactly one of the two
@@ -29,7 +29,7 @@ enum class ArgTweenKind : uint8_t { RotateTo, MoveTo, ScaleTo };
 /// "rotateTo", "moveTo", "scaleTo".
 std::string_view argKindName(ArgTweenKind kind);
 
-struct ArgSpec {
+struct ArgPlan {
   ArgTweenKind kind = ArgTweenKind::MoveTo;
   Vec3 end{0, 0, 0};     // meaningful on the axes set in `axes`
   uint8_t axes = 0;      // bit 0 x, bit 1 y, bit 2 z
@@ -41,7 +41,7 @@ struct ArgSpec {
   bool isLocal = false;
 
   /// Reads a table; on a bad table returns nullopt and sets error to one plain sentence.
-  static std::optional<ArgSpec> read(ArgTweenKind kind, const ArgTable& table, std::string& error);
+  static std::optional<ArgPlan> read(ArgTweenKind kind, const ArgTable& table, std::string& error);
 };
 
 }  // namespace fb

@@ -1,4 +1,4 @@
-#include "platform/argtween/arg_spec.hpp"
+#include "platform/argtween/arg_plan.hpp"
 
 #include <array>
 #include <cmath>
@@ -46,9 +46,9 @@ std::string_view argKindName(ArgTweenKind kind) {
   return "argtween";
 }
 
-std::optional<ArgSpec> ArgSpec::read(ArgTweenKind kind, const ArgTable& table, std::string& error) {
-  ArgSpec spec;
-  spec.kind = kind;
+std::optional<ArgPlan> ArgPlan::read(ArgTweenKind kind, const ArgTable& table, std::string& error) {
+  ArgPlan plan;
+  plan.kind = kind;
   bool seen[kKeys.size()] = {};
   Vec3 whole{0, 0, 0};
   bool hasWhole = false;
@@ -84,11 +84,11 @@ std::optional<ArgSpec> ArgSpec::read(ArgTweenKind kind, const ArgTable& table, s
         if (key == Key::Time || key == Key::Speed) {
           if (key == Key::Speed && !(*n > 0)) return fail("\"speed\" must be greater than 0");
           if (key == Key::Time && *n < 0) return fail("\"time\" must not be negative");
-          spec.bySpeed = key == Key::Speed;
-          spec.amount = *n;
+          plan.bySpeed = key == Key::Speed;
+          plan.amount = *n;
         } else if (key == Key::Delay) {
           if (*n < 0) return fail("\"delay\" must not be negative");
-          spec.delay = *n;
+          plan.delay = *n;
         } else {
           const int axis = static_cast<int>(key) - static_cast<int>(Key::X);
           single[axis] = *n;
@@ -104,26 +104,26 @@ std::optional<ArgSpec> ArgSpec::read(ArgTweenKind kind, const ArgTable& table, s
         break;
       case Key::IsLocal:
         if (!v.flag()) return fail(wrongType(entry.key, "a bool", v));
-        spec.isLocal = *v.flag();
+        plan.isLocal = *v.flag();
         break;
       case Key::EaseType:
         if (const ArgEase* e = v.ease()) {
-          spec.ease = *e;
+          plan.ease = *e;
         } else if (const std::string* name = v.name()) {
           auto e2 = argEaseFromName(*name);
           if (!e2) return fail("unknown ease " + quoted(*name));
-          spec.ease = *e2;
+          plan.ease = *e2;
         } else {
           return fail(wrongType(entry.key, "an ease name", v));
         }
         break;
       case Key::LoopType:
         if (const ArgLoop* l = v.loop()) {
-          spec.loop = *l;
+          plan.loop = *l;
         } else if (const std::string* name = v.name()) {
           auto l2 = argLoopFromName(*name);
           if (!l2) return fail("unknown loop type " + quoted(*name));
-          spec.loop = *l2;
+          plan.loop = *l2;
         } else {
           return fail(wrongType(entry.key, "a loop type name", v));
         }
@@ -137,14 +137,14 @@ std::optional<ArgSpec> ArgSpec::read(ArgTweenKind kind, const ArgTable& table, s
   if (hasTime && hasSpeed) return fail("takes \"time\" or \"speed\", not both");
 
   if (hasWhole) {
-    spec.end = whole;
-    spec.axes = 0b111;
+    plan.end = whole;
+    plan.axes = 0b111;
   }
   for (int axis = 0; axis < 3; ++axis) {
-    if (singleAxes & (1 << axis)) spec.end[axis] = single[axis];
+    if (singleAxes & (1 << axis)) plan.end[axis] = single[axis];
   }
-  spec.axes |= singleAxes;
-  return spec;
+  plan.axes |= singleAxes;
+  return plan;
 }
 
 }  // namespace fb

@@ -1,36 +1,36 @@
-#include "platform/argtween/arg_spec.hpp"
+#include "platform/argtween/arg_plan.hpp"
 
 #include <gtest/gtest.h>
 
 namespace fb {
 namespace {
 
-std::optional<ArgSpec> readOk(ArgTweenKind kind, const ArgTable& t) {
+std::optional<ArgPlan> readOk(ArgTweenKind kind, const ArgTable& t) {
   std::string error;
-  auto spec = ArgSpec::read(kind, t, error);
-  EXPECT_TRUE(spec) << error;
-  return spec;
+  auto plan = ArgPlan::read(kind, t, error);
+  EXPECT_TRUE(plan) << error;
+  return plan;
 }
 
-TEST(ArgSpec, KeysMatchWithoutRegardToCase) {
-  auto spec = readOk(ArgTweenKind::MoveTo, {{"EaseType", "easeOutBack"},
+TEST(ArgPlan, KeysMatchWithoutRegardToCase) {
+  auto plan = readOk(ArgTweenKind::MoveTo, {{"EaseType", "easeOutBack"},
                                             {"LOOPTYPE", "PingPong"},
                                             {"Time", 0.5f},
                                             {"IsLocal", true},
                                             {"dElAy", 2},
                                             {"X", 1.5f}});
-  ASSERT_TRUE(spec);
-  EXPECT_EQ(spec->ease, ArgEase::easeOutBack);
-  EXPECT_EQ(spec->loop, ArgLoop::pingPong);
-  EXPECT_FALSE(spec->bySpeed);
-  EXPECT_FLOAT_EQ(spec->amount, 0.5f);
-  EXPECT_TRUE(spec->isLocal);
-  EXPECT_FLOAT_EQ(spec->delay, 2);
-  EXPECT_EQ(spec->axes, 0b001);
-  EXPECT_FLOAT_EQ(spec->end.x, 1.5f);
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->ease, ArgEase::easeOutBack);
+  EXPECT_EQ(plan->loop, ArgLoop::pingPong);
+  EXPECT_FALSE(plan->bySpeed);
+  EXPECT_FLOAT_EQ(plan->amount, 0.5f);
+  EXPECT_TRUE(plan->isLocal);
+  EXPECT_FLOAT_EQ(plan->delay, 2);
+  EXPECT_EQ(plan->axes, 0b001);
+  EXPECT_FLOAT_EQ(plan->end.x, 1.5f);
 }
 
-TEST(ArgSpec, EaseAndLoopKindsAreMatchedByNameIgnoringCaseOrGivenAsThemselves) {
+TEST(ArgPlan, EaseAndLoopKindsAreMatchedByNameIgnoringCaseOrGivenAsThemselves) {
   struct Case {
     ArgValue ease;
     ArgEase expectedEase;
@@ -47,17 +47,17 @@ TEST(ArgSpec, EaseAndLoopKindsAreMatchedByNameIgnoringCaseOrGivenAsThemselves) {
       {ArgEase::easeInOutExpo, ArgEase::easeInOutExpo, ArgLoop::none, ArgLoop::none},
   };
   for (const auto& c : cases) {
-    auto spec = readOk(ArgTweenKind::RotateTo, {{"z", 1}, {"time", 1}, {"easetype", c.ease}, {"looptype", c.loop}});
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->ease, c.expectedEase) << argEaseName(c.expectedEase);
-    EXPECT_EQ(spec->loop, c.expectedLoop) << argLoopName(c.expectedLoop);
+    auto plan = readOk(ArgTweenKind::RotateTo, {{"z", 1}, {"time", 1}, {"easetype", c.ease}, {"looptype", c.loop}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->ease, c.expectedEase) << argEaseName(c.expectedEase);
+    EXPECT_EQ(plan->loop, c.expectedLoop) << argLoopName(c.expectedLoop);
   }
   auto plain = readOk(ArgTweenKind::RotateTo, {{"z", 1}, {"time", 1}});
   EXPECT_EQ(plain->ease, kDefaultArgEase);
   EXPECT_EQ(plain->loop, ArgLoop::none);
 }
 
-TEST(ArgSpec, KindNumbersAreThisLibrarysOwn) {
+TEST(ArgPlan, KindNumbersAreThisLibrarysOwn) {
   // Another enumeration with the same names numbers linear 0 and loop 0, none 1: a mapping
   // by number from it would land on the wrong kinds here.
   EXPECT_NE(static_cast<int>(ArgEase::linear), 0);
@@ -69,15 +69,15 @@ TEST(ArgSpec, KindNumbersAreThisLibrarysOwn) {
   EXPECT_EQ(curveOf(ArgEase::easeInOutBounce), Ease::InOutBounce);
 }
 
-TEST(ArgSpec, SingleAxesOverrideTheWholeVector) {
-  auto spec = readOk(ArgTweenKind::ScaleTo, {{"scale", Vec3{2, 3, 4}}, {"y", 9}, {"speed", 1}});
-  ASSERT_TRUE(spec);
-  EXPECT_EQ(spec->axes, 0b111);
-  EXPECT_EQ(spec->end, Vec3(2, 9, 4));
-  EXPECT_TRUE(spec->bySpeed);
+TEST(ArgPlan, SingleAxesOverrideTheWholeVector) {
+  auto plan = readOk(ArgTweenKind::ScaleTo, {{"scale", Vec3{2, 3, 4}}, {"y", 9}, {"speed", 1}});
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->axes, 0b111);
+  EXPECT_EQ(plan->end, Vec3(2, 9, 4));
+  EXPECT_TRUE(plan->bySpeed);
 }
 
-TEST(ArgSpec, BadTablesAreRejectedWithOneClearReason) {
+TEST(ArgPlan, BadTablesAreRejectedWithOneClearReason) {
   struct Case {
     ArgTweenKind kind;
     ArgTable table;
@@ -104,7 +104,7 @@ TEST(ArgSpec, BadTablesAreRejectedWithOneClearReason) {
   };
   for (const auto& c : cases) {
     std::string error;
-    EXPECT_FALSE(ArgSpec::read(c.kind, c.table, error)) << c.reason;
+    EXPECT_FALSE(ArgPlan::read(c.kind, c.table, error)) << c.reason;
     EXPECT_NE(error.find(c.reason), std::string::npos) << "got: " << error;
   }
 }
@@ -114,9 +114,9 @@ TEST(ArgTable, SetReplacesAKeyThatDiffersOnlyInCase) {
   t.set("easeType", "linear").set("EASETYPE", "easeOutBack").set("time", 1);
   ASSERT_EQ(t.entries().size(), 2u);
   std::string error;
-  auto spec = ArgSpec::read(ArgTweenKind::ScaleTo, t, error);
-  ASSERT_TRUE(spec) << error;
-  EXPECT_EQ(spec->ease, ArgEase::easeOutBack);
+  auto plan = ArgPlan::read(ArgTweenKind::ScaleTo, t, error);
+  ASSERT_TRUE(plan) << error;
+  EXPECT_EQ(plan->ease, ArgEase::easeOutBack);
 }
 
 }  // namespace

@@ -22,38 +22,14 @@ TextCache::~TextCache() {
 }
 
 void TextCache::clear() {
-  for (auto& [text, list] : entries_) {
-    for (auto& e : list) SDL_DestroyTexture(e.raster.texture);
-  }
-  entries_.clear();
-  count_ = 0;
+  shelf_.clear();
   for (auto& [size, f] : fonts_) TTF_CloseFont(f);
   fonts_.clear();
 }
 
 void TextCache::beginFrame() {
-  ++frame_;
-  if (count_ > max_) evict();
-}
-
-void TextCache::evict() {
-  while (count_ > max_) {
-    std::vector<Entry>* oldestList = nullptr;
-    size_t oldestIndex = 0;
-    uint64_t oldest = frame_ - 1;
-    for (auto& [text, list] : entries_) {
-      for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].lastUsed < oldest) {
-          oldest = list[i].lastUsed;
-          oldestList = &list;
-          oldestIndex = i;
-        }
-      }
-    }
-    if (!oldestList) return;
-    SDL_DestroyTexture((*oldestList)[oldestIndex].raster.texture);
-    oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldestIndex));
-    --count_;
+  shelf_.nextFrame();
+  while (shelf_.count() > max_ && shelf_.dropOldest()) {
   }
 }
 
@@ -70,41 +46,36 @@ TTF_Font* TextCache::font(int pixelSize) {
   return f;
 }
 
-TextCache::Entry* TextCache::make(const std::string& text, int pixelSize) {
+TextCache::Shelf::Entry* TextCache::make(const std::string& text, int pixelSize) {
   TTF_Font* f = font(pixelSize);
   if (!f) return nullptr;
   // Wrapped rendering with width 0 breaks lines only at '\n'.
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-  Entry e{pixelSize, {t, s->w, s->h, pixelSize}, frame_};
+  SDL_Texture* t = uploadTexture(renderer_, s);
+  const int w = s->w, h = s->h;
   SDL_FreeSurface(s);
   if (!t) return nullptr;
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  auto& list = entries_[text];
-  list.push_back(e);
-  ++count_;
-  return &list.back();
+  return &shelf_.add(text, pixelSize, t, w, h);
 }
 
 TextCache::Raster TextCache::get(const std::string& text, int pixelSize, bool rasterize, int basePixelSize) {
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   basePixelSize = std::clamp(basePixelSize, 1, kMaxPixelSize);
-  Entry* hit = nullptr;
-  Entry* nearest = nullptr;
-  if (auto it = entries_.find(text); it != entries_.end()) {
-    for (Entry& e : it->second) {
-      if (e.pixelSize == pixelSize) hit = &e;
-      if (e.pixelSize >= pixelSize && (!nearest || e.pixelSize < nearest->pixelSize)) nearest = &e;
+  Shelf::Entry* hit = nullptr;
+  Shelf::Entry* nearest = nullptr;
+  if (auto* list = shelf_.shelf(text)) {
+    for (Shelf::Entry& e : *list) {
+      if (e.size == pixelSize) hit = &e;
+      if (e.size >= pixelSize && (!nearest || e.size < nearest->size)) nearest = &e;
     }
   }
   if (!hit && rasterize) hit = make(text, pixelSize);
   if (!hit) hit = nearest;
   if (!hit) hit = make(text, basePixelSize);
   if (!hit) return {};
-  hit->lastUsed = frame_;
-  return hit->raster;
+  const Shelf::Entry& e = shelf_.use(*hit);
+  return {e.texture, e.width, e.height, e.size};
 }
 
 }  // namespace fb

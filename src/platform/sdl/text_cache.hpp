@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
+
+#include "platform/sdl/raster_shelf.hpp"
 
 namespace fb {
 
@@ -29,25 +29,18 @@ class TextCache {
   Raster get(const std::string& text, int pixelSize, bool rasterize, int basePixelSize);
   void beginFrame();
   void clear();
-  size_t textureCount() const { return count_; }
+  size_t textureCount() const { return shelf_.count(); }
 
  private:
-  struct Entry {
-    int pixelSize = 0;
-    Raster raster;
-    uint64_t lastUsed = 0;
-  };
+  using Shelf = RasterShelf<std::string, int>;  // sizes are font pixel sizes
   TTF_Font* font(int pixelSize);
-  Entry* make(const std::string& text, int pixelSize);
-  void evict();
+  Shelf::Entry* make(const std::string& text, int pixelSize);
 
   SDL_Renderer* renderer_;
   size_t max_;
-  size_t count_ = 0;
-  uint64_t frame_ = 1;
   bool fontMissingLogged_ = false;
   std::unordered_map<int, TTF_Font*> fonts_;
-  std::unordered_map<std::string, std::vector<Entry>> entries_;
+  Shelf shelf_;
 };
 
 }  // namespace fb

@@ -25,63 +25,23 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
-  for (auto& [id, list] : entries_) {
-    for (auto& e : list) SDL_DestroyTexture(e.raster.texture);
-  }
-  entries_.clear();
+  shelf_.clear();
   for (auto& [id, s] : pngs_) SDL_FreeSurface(s);
   pngs_.clear();
   svgText_.clear();
   if (softDot_) SDL_DestroyTexture(softDot_);
   softDot_ = nullptr;
-  bytes_ = 0;
-}
-
-size_t TextureCache::textureCount() const {
-  size_t n = 0;
-  for (const auto& [id, list] : entries_) n += list.size();
-  return n;
 }
 
 void TextureCache::beginFrame() {
-  ++frame_;
+  shelf_.nextFrame();
   madeThisFrame_ = 0;
-  if (bytes_ > budget_) evict();
-}
-
-void TextureCache::evict() {
-  // Oldest first until under budget; what the previous frame drew stays.
-  while (bytes_ > budget_) {
-    std::vector<Entry>* oldestList = nullptr;
-    size_t oldestIndex = 0;
-    uint64_t oldest = frame_ - 1;
-    for (auto& [id, list] : entries_) {
-      for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].lastUsed < oldest) {
-          oldest = list[i].lastUsed;
-          oldestList = &list;
-          oldestIndex = i;
-        }
-      }
-    }
-    if (!oldestList) return;
-    Entry& e = (*oldestList)[oldestIndex];
-    bytes_ -= static_cast<size_t>(e.raster.width) * static_cast<size_t>(e.raster.height) * 4;
-    SDL_DestroyTexture(e.raster.texture);
-    oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldestIndex));
+  while (shelf_.bytes() > budget_ && shelf_.dropOldest()) {
   }
 }
 
-TextureCache::Entry* TextureCache::find(uint32_t image, int width, int height) {
-  auto it = entries_.find(image);
-  if (it == entries_.end()) return nullptr;
-  for (Entry& e : it->second) {
-    if (e.width == width && e.height == height) return &e;
-  }
-  return nullptr;
-}
-
-SDL_Surface* TextureCache::rasterize(const Image& image, int width, int height) {
+SDL_Surface* TextureCache::rasterize(const Image& image, PixelSize size) {
+  const auto [width, height] = size;
   const auto path = Assets::get().image(image.path());
   if (!path) return nullptr;
   if (path->extension() == ".svg") {
@@ -116,52 +76,40 @@ SDL_Surface* TextureCache::rasterize(const Image& image, int width, int height) 
   return out;
 }
 
-TextureCache::Entry* TextureCache::make(const Image& image, int width, int height) {
-  SDL_Surface* surface = rasterize(image, width, height);
+TextureCache::Shelf::Entry* TextureCache::make(const Image& image, PixelSize size) {
+  SDL_Surface* surface = rasterize(image, size);
   if (!surface) {
     Log::line("image \"" + image.path() + "\" could not be drawn: " + SDL_GetError());
     return nullptr;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  Entry e;
-  e.width = width;
-  e.height = height;
-  e.raster = {texture, surface->w, surface->h};
-  e.lastUsed = frame_;
+  SDL_Texture* texture = uploadTexture(renderer_, surface);
+  const int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  bytes_ += static_cast<size_t>(e.raster.width) * static_cast<size_t>(e.raster.height) * 4;
   ++rasterizations_;
   ++madeThisFrame_;
-  auto& list = entries_[image.id()];
-  list.push_back(e);
-  return &list.back();
+  return &shelf_.add(image.id(), size, texture, w, h);
 }
 
 TextureCache::Raster TextureCache::get(const Image& image, int width, int height, bool rasterize, int baseWidth,
                                        int baseHeight) {
-  width = std::clamp(width, 1, kMaxSide);
-  height = std::clamp(height, 1, kMaxSide);
-  baseWidth = std::clamp(baseWidth, 1, kMaxSide);
-  baseHeight = std::clamp(baseHeight, 1, kMaxSide);
-  Entry* hit = find(image.id(), width, height);
-  if (!hit && rasterize && madeThisFrame_ < kRastersPerFrame) hit = make(image, width, height);
+  const PixelSize wanted{std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide)};
+  const PixelSize base{std::clamp(baseWidth, 1, kMaxSide), std::clamp(baseHeight, 1, kMaxSide)};
+  Shelf::Entry* hit = shelf_.find(image.id(), wanted);
+  if (!hit && rasterize && madeThisFrame_ < kRastersPerFrame) hit = make(image, wanted);
   if (!hit) {
-    // The smallest raster at least as large as wanted, else the base raster, else the largest.
-    auto it = entries_.find(image.id());
-    if (it != entries_.end()) {
-      for (Entry& e : it->second) {
-        if (e.raster.width >= width && (!hit || e.raster.width < hit->raster.width)) hit = &e;
+    // The smallest raster at least as large as wanted, else the base raster, else a new base raster.
+    if (auto* list = shelf_.shelf(image.id())) {
+      for (Shelf::Entry& e : *list) {
+        if (e.width >= wanted.width && (!hit || e.width < hit->width)) hit = &e;
       }
     }
-    if (!hit) hit = find(image.id(), baseWidth, baseHeight);
-    if (!hit) hit = make(image, baseWidth, baseHeight);
+    if (!hit) hit = shelf_.find(image.id(), base);
+    if (!hit) hit = make(image, base);
   }
   if (!hit) return {};
-  hit->lastUsed = frame_;
-  return hit->raster;
+  const Shelf::Entry& e = shelf_.use(*hit);
+  return {e.texture, e.width, e.height};
 }
 
 SDL_Texture* TextureCache::softDot() {
@@ -181,12 +129,8 @@ SDL_Texture* TextureCache::softDot() {
       px[y * (s->pitch / 4) + x] = a << 24 | 0x00FFFFFFu;
     }
   }
-  softDot_ = SDL_CreateTextureFromSurface(renderer_, s);
+  softDot_ = uploadTexture(renderer_, s);
   SDL_FreeSurface(s);
-  if (softDot_) {
-    SDL_SetTextureBlendMode(softDot_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(softDot_, SDL_ScaleModeLinear);
-  }
   return softDot_;
 }
 

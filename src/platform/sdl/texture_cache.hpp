@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/core/asset.hpp"
+#include "platform/sdl/raster_shelf.hpp"
 
 namespace fb {
 
@@ -37,30 +37,26 @@ class TextureCache {
   void beginFrame();
   void clear();
 
-  size_t textureCount() const;
-  size_t bytes() const { return bytes_; }
+  size_t textureCount() const { return shelf_.count(); }
+  size_t bytes() const { return shelf_.bytes(); }
   /// Rasterizations so far (benchmarks, tests).
   uint64_t rasterizations() const { return rasterizations_; }
 
  private:
-  struct Entry {
-    int width = 0, height = 0;  // requested size, the key
-    Raster raster;
-    uint64_t lastUsed = 0;
+  struct PixelSize {
+    int width = 0, height = 0;
+    bool operator==(const PixelSize&) const = default;
   };
-  Entry* find(uint32_t image, int width, int height);
-  Entry* make(const Image& image, int width, int height);
-  SDL_Surface* rasterize(const Image& image, int width, int height);
-  void evict();
+  using Shelf = RasterShelf<uint32_t, PixelSize>;  // keyed by image id
+  Shelf::Entry* make(const Image& image, PixelSize size);
+  SDL_Surface* rasterize(const Image& image, PixelSize size);
 
   SDL_Renderer* renderer_;
   size_t budget_;
-  size_t bytes_ = 0;
-  uint64_t frame_ = 1;
   int madeThisFrame_ = 0;
   uint64_t rasterizations_ = 0;
   SDL_Texture* softDot_ = nullptr;
-  std::unordered_map<uint32_t, std::vector<Entry>> entries_;
+  Shelf shelf_;
   std::unordered_map<uint32_t, std::string> svgText_;  // file contents
   std::unordered_map<uint32_t, SDL_Surface*> pngs_;    // decoded, ARGB8888
 };

@@ -1,6 +1,17 @@
 include(GoogleTest)
 
+# The shared test entry point and fixtures are compiled once, together with the
+# precompiled test framework headers every test program reuses.
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(fb_test_support OBJECT ${TEST_SUPPORT_SOURCES})
+target_include_directories(fb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_compile_options(fb_test_support PRIVATE ${FB_WARNINGS})
+target_link_libraries(fb_test_support PUBLIC fb_app fb_game fb_platform GTest::gtest GTest::gmock)
+target_compile_definitions(fb_test_support PUBLIC
+  FB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FB_BUILD_ASSETS="${FB_ASSET_BUILD_DIR}")
+target_precompile_headers(fb_test_support PRIVATE
+  <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <memory> <optional>
+  <string> <string_view> <vector>)
 
 # One test program per folder of tests/unit/, mirroring src/, so no binary grows huge.
 file(GLOB unit_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/unit/*)
@@ -13,12 +24,11 @@ foreach(dir ${unit_dirs})
   if(NOT test_sources)
     continue()
   endif()
-  add_executable(unit_${suite} ${test_sources} ${TEST_SUPPORT_SOURCES})
-  target_include_directories(unit_${suite} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  add_executable(unit_${suite} ${test_sources})
   target_compile_options(unit_${suite} PRIVATE ${FB_WARNINGS})
-  target_link_libraries(unit_${suite} PRIVATE fb_app fb_game fb_platform GTest::gtest GTest::gmock)
-  target_compile_definitions(unit_${suite} PRIVATE
-    FB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FB_BUILD_ASSETS="${FB_ASSET_BUILD_DIR}")
+  # Object files come only from object libraries named here directly.
+  target_link_libraries(unit_${suite} PRIVATE fb_test_support fb_app fb_game fb_platform)
+  target_precompile_headers(unit_${suite} REUSE_FROM fb_test_support)
   add_dependencies(unit_${suite} fb_assets)
   gtest_discover_tests(unit_${suite} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 30)
 endforeach()

@@ -24,12 +24,12 @@ bool applies(Key key, ArgTweenKind kind) {
   }
 }
 
-std::string quoted(std::string_view s) {
+std::string inQuotes(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
 
 std::string wrongType(std::string_view key, std::string_view wanted, const ArgValue& v) {
-  return quoted(key) + " must be " + std::string(wanted) + ", not " + std::string(ArgValue::describe(v.type()));
+  return inQuotes(key) + " must be " + std::string(wanted) + ", not " + std::string(ArgValue::describe(v.type()));
 }
 
 }  // namespace
@@ -63,11 +63,11 @@ std::optional<ArgPlan> ArgPlan::read(ArgTweenKind kind, const ArgTable& table, s
     const std::string lower = lowerKey(entry.key);
     size_t k = 0;
     while (k < kKeys.size() && kKeys[k] != lower) ++k;
-    if (k == kKeys.size()) return fail("unknown key " + quoted(entry.key));
+    if (k == kKeys.size()) return fail("unknown key " + inQuotes(entry.key));
     const Key key = static_cast<Key>(k);
     if (!applies(key, kind))
-      return fail("key " + quoted(entry.key) + " does not apply to " + std::string(argKindName(kind)));
-    if (seen[k]) return fail("key " + quoted(entry.key) + " given twice");
+      return fail("key " + inQuotes(entry.key) + " does not apply to " + std::string(argKindName(kind)));
+    if (seen[k]) return fail("key " + inQuotes(entry.key) + " given twice");
     seen[k] = true;
     const ArgValue& v = entry.value;
 
@@ -80,7 +80,7 @@ std::optional<ArgPlan> ArgPlan::read(ArgTweenKind kind, const ArgTable& table, s
       case Key::Z: {
         const float* n = v.number();
         if (!n) return fail(wrongType(entry.key, "a number", v));
-        if (!std::isfinite(*n)) return fail(quoted(entry.key) + " must be a finite number");
+        if (!std::isfinite(*n)) return fail(inQuotes(entry.key) + " must be a finite number");
         if (key == Key::Time || key == Key::Speed) {
           if (key == Key::Speed && !(*n > 0)) return fail("\"speed\" must be greater than 0");
           if (key == Key::Time && *n < 0) return fail("\"time\" must not be negative");
@@ -111,7 +111,7 @@ std::optional<ArgPlan> ArgPlan::read(ArgTweenKind kind, const ArgTable& table, s
           plan.ease = *e;
         } else if (const std::string* name = v.name()) {
           auto e2 = argEaseFromName(*name);
-          if (!e2) return fail("unknown ease " + quoted(*name));
+          if (!e2) return fail("unknown ease " + inQuotes(*name));
           plan.ease = *e2;
         } else {
           return fail(wrongType(entry.key, "an ease name", v));
@@ -122,7 +122,7 @@ std::optional<ArgPlan> ArgPlan::read(ArgTweenKind kind, const ArgTable& table, s
           plan.loop = *l;
         } else if (const std::string* name = v.name()) {
           auto l2 = argLoopFromName(*name);
-          if (!l2) return fail("unknown loop type " + quoted(*name));
+          if (!l2) return fail("unknown loop type " + inQuotes(*name));
           plan.loop = *l2;
         } else {
           return fail(wrongType(entry.key, "a loop type name", v));

@@ -135,9 +135,12 @@ void Store::clearMemory() { values_.clear(); }
 
 bool Store::save() const {
   if (file_.empty()) return true;
-  std::string data = std::string(kHeader) + "\n";
-  for (const auto& [k, v] : values_) data += k + " " + std::to_string(v) + "\n";
-  data += "end " + std::to_string(values_.size()) + "\n";
+  std::string data(kHeader);
+  data += '\n';
+  for (const auto& [k, v] : values_) {
+    data.append(k).append(" ").append(std::to_string(v)).append("\n");
+  }
+  data.append("end ").append(std::to_string(values_.size())).append("\n");
 
   fs::path tmp = file_;
   tmp += ".tmp";

@@ -4,6 +4,7 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_loader.hpp"
+#include "support/one_object_scene.hpp"
 
 namespace fb {
 namespace {
@@ -77,19 +78,16 @@ TEST(Collider2D, SceneFieldsPickTheShape) {
       {R"({"trigger": true, "offset": [0, 1]})", Collider2D::Shape::Box, {1, 1}, 0.5f, true},
   };
   for (const auto& c : cases) {
-    const std::string text = std::string(R"({"objects": [{"name": "o", "collider2d": )") + c.json + "}]}";
-    LoadResult r = readSceneText("t.json", text, "t", -1);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    auto scene = buildScene(r);
-    const auto* col = scene->findAny("o")->get<Collider2D>();
-    ASSERT_NE(col, nullptr);
+    auto loaded = test::loadOneComponent<Collider2D>("collider2d", c.json);
+    const Collider2D* col = loaded.component;
+    ASSERT_NE(col, nullptr) << loaded.error;
     EXPECT_EQ(col->shape, c.shape) << c.json;
     EXPECT_EQ(col->size, c.size) << c.json;
     EXPECT_FLOAT_EQ(col->radius, c.radius) << c.json;
     EXPECT_EQ(col->trigger, c.trigger) << c.json;
   }
-  EXPECT_FALSE(readSceneText("t.json", R"({"objects": [{"collider2d": {"circle": -1}}]})", "t", -1).ok());
-  EXPECT_FALSE(readSceneText("t.json", R"({"objects": [{"collider2d": {"box": 3}}]})", "t", -1).ok());
+  EXPECT_FALSE(test::readOneObject("collider2d", R"({"circle": -1})").ok());
+  EXPECT_FALSE(test::readOneObject("collider2d", R"({"box": 3})").ok());
 }
 
 TEST(Collider2D, CopiesKeepTheShape) {

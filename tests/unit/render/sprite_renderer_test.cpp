@@ -9,6 +9,7 @@
 #include "platform/core/scene_loader.hpp"
 #include "platform/render/text_label.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/one_object_scene.hpp"
 
 namespace fb {
 namespace {
@@ -75,12 +76,9 @@ TEST_F(SpriteRendererTest, SceneFieldsSetColourAndAlphaInAnyCombination) {
       {R"({"image": "square", "color": [0, 0, 1, 0.75]})", {0, 0, 1, 0.75f}},
   };
   for (const auto& c : cases) {
-    const std::string text = std::string(R"({"objects": [{"name": "o", "sprite": )") + c.sprite + "}]}";
-    LoadResult r = readSceneText("t.json", text, "t", -1);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    auto scene = buildScene(r);
-    const auto* s = scene->findAny("o")->get<SpriteRenderer>();
-    ASSERT_NE(s, nullptr);
+    auto loaded = test::loadOneComponent<SpriteRenderer>("sprite", c.sprite);
+    const SpriteRenderer* s = loaded.component;
+    ASSERT_NE(s, nullptr) << loaded.error;
     EXPECT_EQ(s->color, c.expected) << c.sprite;
     EXPECT_EQ(s->sprite.path(), "square");
   }
@@ -95,9 +93,7 @@ TEST_F(SpriteRendererTest, SceneFieldsAreChecked) {
       R"({"image": "square", "colour": [1, 1, 1]})",
   };
   for (const char* sprite : bad) {
-    const std::string text = std::string(R"({"objects": [{"name": "o", "sprite": )") + sprite + "}]}";
-    LoadResult r = readSceneText("t.json", text, "t", -1);
-    EXPECT_FALSE(r.ok()) << sprite;
+    EXPECT_FALSE(test::readOneObject("sprite", sprite).ok()) << sprite;
   }
 }
 
@@ -119,16 +115,13 @@ TEST_F(SpriteRendererTest, CopiesKeepEveryDrawnField) {
 }
 
 TEST_F(SpriteRendererTest, TextLabelAlignIsReadByName) {
-  LoadResult r = readSceneText(
-      "t.json", R"({"objects": [{"name": "o", "text": {"value": "7", "align": "right", "size": 0.4, "order": 3}}]})",
-      "t", -1);
-  ASSERT_TRUE(r.ok()) << r.errors.front();
-  auto scene = buildScene(r);
-  const auto* t = scene->findAny("o")->get<TextLabel>();
-  ASSERT_NE(t, nullptr);
+  auto loaded =
+      test::loadOneComponent<TextLabel>("text", R"({"value": "7", "align": "right", "size": 0.4, "order": 3})");
+  const TextLabel* t = loaded.component;
+  ASSERT_NE(t, nullptr) << loaded.error;
   EXPECT_EQ(t->align, TextLabel::Align::Right);
   EXPECT_FLOAT_EQ(t->size, 0.4f);
-  EXPECT_FALSE(readSceneText("t.json", R"({"objects": [{"text": {"align": "middle"}}]})", "t", -1).ok());
+  EXPECT_FALSE(test::readOneObject("text", R"({"align": "middle"})").ok());
 }
 
 }  // namespace

@@ -10,7 +10,10 @@ namespace fb {
 
 std::string describeJson(const nlohmann::json& j) {
   std::string text = j.dump();
-  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  if (text.size() > 40) {
+    text.resize(37);
+    text += "...";
+  }
   return text;
 }
 

@@ -1,26 +1,19 @@
 #include "platform/core/handle.hpp"
 
 #include <cassert>
-#include <vector>
 
 namespace fb {
+
+namespace handle_table {
+constinit Storage storage;
+}  // namespace handle_table
+
 namespace {
 
-struct Slot {
-  Tracked* target = nullptr;
-  uint32_t generation = 1;
-};
-
-// Main-thread only, like all game state. Freed slots are reused; their generation moves on.
-struct Table {
-  std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so a default HandleId is null
-  std::vector<uint32_t> freeList;
-};
-
-// Never destroyed: objects held by other statics may still be freed during exit.
-Table& table() {
-  static Table* t = new Table;
-  return *t;
+handle_table::Table& table() {
+  auto& t = handle_table::storage.table;
+  if (t.slots.empty()) t.slots.emplace_back();  // slot 0: the null handle
+  return t;
 }
 
 }  // namespace
@@ -41,18 +34,11 @@ Tracked::Tracked() {
 
 Tracked::~Tracked() {
   auto& t = table();
-  Slot& slot = t.slots[handle_.index];
+  handle_table::Slot& slot = t.slots[handle_.index];
   assert(slot.target == this);
   slot.target = nullptr;
   ++slot.generation;
   t.freeList.push_back(handle_.index);
-}
-
-Tracked* Tracked::resolve(HandleId id) {
-  auto& t = table();
-  if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-  const Slot& slot = t.slots[id.index];
-  return slot.generation == id.generation ? slot.target : nullptr;
 }
 
 }  // namespace fb

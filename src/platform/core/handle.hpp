@@ -4,6 +4,7 @@
 // generation moves on, so every Ref to it reads as null instead of dangling.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/missing.hpp"
 
@@ -30,6 +31,39 @@ class Tracked {
  private:
   HandleId handle_;
 };
+
+namespace handle_table {
+
+struct Slot {
+  Tracked* target = nullptr;
+  uint32_t generation = 1;
+};
+
+// Main-thread only, like all game state. Slot 0 stays empty so a default HandleId is null;
+// freed slots are reused and their generation moves on.
+struct Table {
+  std::vector<Slot> slots;
+  std::vector<uint32_t> freeList;
+};
+
+// Constant-initialized, so it is usable before any dynamic initializer runs, and never
+// destroyed: objects held by other statics may still be freed during exit.
+union Storage {
+  constexpr Storage() : table() {}
+  ~Storage() {}
+  Table table;
+};
+extern constinit Storage storage;
+
+}  // namespace handle_table
+
+// Inline: every Ref access and every tween step resolves a handle.
+inline Tracked* Tracked::resolve(HandleId id) {
+  const auto& slots = handle_table::storage.table.slots;
+  if (id.index == 0 || id.index >= slots.size()) return nullptr;
+  const handle_table::Slot& slot = slots[id.index];
+  return slot.generation == id.generation ? slot.target : nullptr;
+}
 
 /// Weak handle to an Object or a Component of type T. Reads as null once its target is
 /// destroyed; dereferencing a null Ref throws Missing.

@@ -14,8 +14,7 @@ namespace fb::test {
 /// Reads the scene text as the loader reads a file named "t.json".
 LoadResult readOneObject(std::string_view componentKey, std::string_view componentJson);
 
-/// Builds the scene read above and hands back the component of "o", or nullptr with the
-/// loader's first error in `error` when the text does not load.
+/// The scene built from such a text, kept alive while its component is inspected.
 template <class C>
 struct LoadedComponent {
   std::unique_ptr<Scene> scene;
@@ -23,6 +22,8 @@ struct LoadedComponent {
   std::string error;
 };
 
+/// Builds the scene read above and hands back the component of "o", or nullptr with the
+/// loader's first error in `error` when the text does not load.
 template <class C>
 LoadedComponent<C> loadOneComponent(std::string_view componentKey, std::string_view componentJson) {
   LoadedComponent<C> out;

@@ -33,7 +33,7 @@ Tracked::Tracked() {
 }
 
 Tracked::~Tracked() {
-  auto& t = table();
+  auto& t = handle_table::storage.table;  // slot 0 exists: this object took a slot after it
   handle_table::Slot& slot = t.slots[handle_.index];
   assert(slot.target == this);
   slot.target = nullptr;

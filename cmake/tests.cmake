@@ -42,3 +42,11 @@ foreach(scn ${scenario_files})
 endforeach()
 
 add_test(NAME content.check COMMAND fruitblend --check-content)
+
+# The command line as a user meets it: exit codes and what is printed.
+set(FB_EXPECT_RUN ${CMAKE_CURRENT_LIST_DIR}/expect_run.sh)
+add_test(NAME cli.help COMMAND sh ${FB_EXPECT_RUN} 0 "^usage: fruitblend" $<TARGET_FILE:fruitblend> --help)
+add_test(NAME cli.unknown_option COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown option --nope" $<TARGET_FILE:fruitblend> --nope)
+add_test(NAME cli.unknown_scene
+  COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown scene \"nosuch\"; the scenes are: startup, MainMenu, .*demo"
+          $<TARGET_FILE:fruitblend> --headless --scene nosuch)

@@ -30,13 +30,13 @@ bool setUpContent(const Options& options) {
   Assets::get().setRoots(roots);
   auto manifestPath = Assets::get().file("game.json");
   if (!manifestPath) {
-    Log::line("no assets/game.json found next to the program");
+    Log::error("no assets/game.json found next to the program");
     return false;
   }
   std::string error;
   auto manifest = loadManifest(manifestPath->string(), error);
   if (!manifest) {
-    Log::line(error);
+    Log::error(error);
     return false;
   }
   Application::setIdentifier(manifest->appId);
@@ -53,6 +53,15 @@ std::string prefsFolder(const Options& options) {
   return folder;
 }
 
+/// Every scene that can be opened by name, in the order, then the extra scenes.
+std::string knownScenes(const Manifest& m) {
+  std::string names;
+  for (const auto* list : {&m.sceneOrder, &m.extraScenes}) {
+    for (const auto& name : *list) names += (names.empty() ? "" : ", ") + name;
+  }
+  return names;
+}
+
 std::string firstScene(const Options& options) {
   return options.scene.empty() ? SceneManager::get().manifest().sceneOrder.front() : options.scene;
 }
@@ -60,7 +69,7 @@ std::string firstScene(const Options& options) {
 int runScript(Engine& engine, const Options& options, HeadlessServices services) {
   std::ifstream in(options.script);
   if (!in) {
-    std::fprintf(stderr, "%s: cannot be read\n", options.script.c_str());
+    Log::error(options.script + ": cannot be read");
     return 2;
   }
   std::stringstream text;
@@ -68,7 +77,7 @@ int runScript(Engine& engine, const Options& options, HeadlessServices services)
   std::vector<ScriptLine> lines;
   std::string error;
   if (!parseScript(text.str(), lines, error)) {
-    std::fprintf(stderr, "%s: %s\n", options.script.c_str(), error.c_str());
+    Log::error(options.script + ": " + error);
     return 2;
   }
   ScenarioRunner runner(engine, std::move(services));
@@ -91,7 +100,7 @@ int runHeadless(const Options& options) {
     std::filesystem::create_directories(options.screenshots);
     std::string error;
     if (!saveScreenshot((std::filesystem::path(options.screenshots) / "last.png").string(), error)) {
-      Log::line("screenshot: " + error);
+      Log::error("screenshot: " + error);
       return 1;
     }
   }
@@ -128,7 +137,13 @@ int checkContent() {
 }
 
 int runGame(const Options& options) {
+  Log::setLevel(options.logLevel);
   if (!setUpContent(options)) return 1;
+  if (!options.scene.empty() && !SceneManager::get().manifest().knows(options.scene)) {
+    Log::error("unknown scene \"" + options.scene + "\"; the scenes are: " +
+               knownScenes(SceneManager::get().manifest()));
+    return 2;
+  }
   if (options.checkContent) return checkContent() == 0 ? 0 : 1;
   Random::seed(options.seed);
   Store::get().open(prefsFolder(options));

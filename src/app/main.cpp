@@ -11,5 +11,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), fb::usage().c_str());
     return 2;
   }
+  if (options->help) {
+    std::printf("%s\n", fb::usage().c_str());
+    return 0;
+  }
   return fb::runGame(*options);
 }

@@ -14,8 +14,22 @@ bool toNumber(const std::string& text, auto& out) {
 
 std::string usage() {
   return "usage: fruitblend [--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]\n"
-         "                  [--screenshots DIR] [--frames N] [--assets DIR]\n"
-         "       fruitblend --check-content";
+         "                  [--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]\n"
+         "       fruitblend --check-content\n"
+         "       fruitblend --help\n"
+         "\n"
+         "  --headless         no window and no audio device; fixed 1/60 s frames\n"
+         "  --script FILE      run a scenario script (implies --headless); exit 0 when it passes\n"
+         "  --scene NAME       start in scene NAME instead of the startup scene\n"
+         "  --seed N           seed of the game's random numbers\n"
+         "  --prefs DIR        folder of the saved counters (headless default: a fresh store in memory)\n"
+         "  --screenshots DIR  where screenshots are written\n"
+         "  --frames N         stop after N frames\n"
+         "  --assets DIR       a folder searched before the game's own assets\n"
+         "  --quiet            print only errors (same as --log error)\n"
+         "  --log LEVEL        print lines up to LEVEL: error, info (default) or debug\n"
+         "  --check-content    check every scene file and report each error\n"
+         "  --help             print this and exit";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -32,6 +46,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     std::optional<std::string> v;
     if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      return o;  // whatever else is on the line, the user asked how to use it
+    } else if (arg == "--quiet") {
+      o.logLevel = LogLevel::error;
+    } else if (arg == "--log" && (v = value())) {
+      if (auto level = logLevelNamed(*v)) {
+        o.logLevel = *level;
+      } else {
+        error = "--log needs error, info or debug";
+      }
     } else if (arg == "--check-content") {
       o.checkContent = true;
     } else if (arg == "--script" && (v = value())) {

@@ -1,11 +1,14 @@
 #pragma once
 // The command line:
 //   fruitblend [--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]
-//              [--screenshots DIR] [--frames N] [--assets DIR]
+//              [--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]
 //   fruitblend --check-content
+//   fruitblend --help
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/core/log.hpp"
 
 namespace fb {
 
@@ -19,6 +22,8 @@ struct Options {
   std::string screenshots;
   std::string assets;  // a folder searched before the game's own assets (test fixtures)
   int frames = -1;
+  LogLevel logLevel = LogLevel::info;  // the least important level printed
+  bool help = false;                   // print the usage and exit
 };
 
 /// Parses argv; on a bad command line returns nullopt with error set.

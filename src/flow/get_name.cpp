@@ -9,7 +9,7 @@ namespace fb {
 
 void GetName::OnPointerDown() {
   GameManager::Instance().clickName = object().name();
-  Log::line(object().name() + "-");
+  Log::debug(object().name() + "-");
 }
 
 FB_REGISTER_COMPONENT(GetName)

@@ -33,7 +33,7 @@ void Loading::openTarget() {
     return;
   }
   // Nothing upstream checks the name, so a wrong one must not strand the player here.
-  Log::line("loading: no scene named \"" + target.value_or("") + "\"; opening \"MainMenu\" instead");
+  Log::error("loading: no scene named \"" + target.value_or("") + "\"; opening \"MainMenu\" instead");
   scenes.load("MainMenu");
 }
 

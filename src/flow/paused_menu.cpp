@@ -25,13 +25,13 @@ const std::string& manifestValue(const char* key) {
 }  // namespace
 
 void Paused_Menu::Paused_Fun() {
-  Log::line("Paused Fun Activate");
+  Log::debug("Paused Fun Activate");
   growPanel(1, "easeOutBack");
   setButtons(true);
 }
 
 void Paused_Menu::Resume_Fun() {
-  Log::line("Resume Fun Activate");
+  Log::debug("Resume Fun Activate");
   growPanel(0, "easeInBack");
   setButtons(false);
 }
@@ -47,19 +47,19 @@ void Paused_Menu::setButtons(bool menuShown) {
 }
 
 Routine Paused_Menu::Home_Fun() {
-  Log::line("Go to the Home Screen (MainMenu)");
+  Log::debug("Go to the Home Screen (MainMenu)");
   co_await wait(kLeaveDelay);
   SceneManager::get().load("MainMenu");
 }
 
 Routine Paused_Menu::Back_Fun() {
-  Log::line("Go to the Previous Page ");
+  Log::debug("Go to the Previous Page ");
   co_await wait(kLeaveDelay);
   loadPreviousScene();
 }
 
 Routine Paused_Menu::Restart_Fun() {
-  Log::line("Reload the Current Scene ");
+  Log::debug("Reload the Current Scene ");
   co_await wait(kLeaveDelay);
   reloadCurrentScene();
 }
@@ -67,15 +67,15 @@ Routine Paused_Menu::Restart_Fun() {
 void Paused_Menu::Social_Buttons(int n) {
   switch (n) {
     case 1:
-      Log::line("Go To The Facebook Page");
+      Log::debug("Go To The Facebook Page");
       call("Facebook_Page");
       break;
     case 2:
-      Log::line("Go To The G+ Page");
+      Log::debug("Go To The G+ Page");
       call("G_Plus_Page");
       break;
     case 3:
-      Log::line("Go To The More Games Link");
+      Log::debug("Go To The More Games Link");
       call("More_Page");
       break;
     default:

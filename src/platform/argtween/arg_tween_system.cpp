@@ -74,7 +74,7 @@ ArgTween ArgTweenSystem::start(ArgTweenKind kind, Object& object, const ArgTable
   std::string error;
   std::optional<ArgPlan> plan = ArgPlan::read(kind, table, error);
   if (!plan) {
-    Log::line("argtween " + std::string(argKindName(kind)) + " " + object.path() + ": " + error + "; not started");
+    Log::error("argtween " + std::string(argKindName(kind)) + " " + object.path() + ": " + error + "; not started");
     return {};
   }
   const uint32_t index = slots_.take(static_cast<uint32_t>(records_.size()));

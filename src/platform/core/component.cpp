@@ -79,13 +79,13 @@ void Component::CancelInvoke(std::string_view operation) { Scheduler::get().canc
 bool Component::call(std::string_view operation, const Arg& arg) {
   const OperationInfo* op = typeInfo_ ? typeInfo_->operation(operation) : nullptr;
   if (!op) {
-    Log::line(std::string(typeName()) + " has no operation \"" + std::string(operation) + "\"");
+    Log::error(std::string(typeName()) + " has no operation \"" + std::string(operation) + "\"");
     return false;
   }
   bool fits = true;
   guard(operation, [&] { fits = op->call(*this, arg); });
   if (!fits) {
-    Log::line(std::string(typeName()) + "." + std::string(operation) + ": argument " + showArg(arg) +
+    Log::error(std::string(typeName()) + "." + std::string(operation) + ": argument " + showArg(arg) +
               " does not fit");
   }
   return fits;
@@ -96,7 +96,7 @@ void Component::reportFailure(std::string_view operation, const std::exception& 
   if (object_ && object_->scene()) where = object_->scene()->name() + "/";
   where += object_ ? object_->name() : std::string("?");
   const bool missing = dynamic_cast<const Missing*>(&e) != nullptr;
-  Log::line(where + "." + std::string(typeName()) + "." + std::string(operation) + ": " +
+  Log::error(where + "." + std::string(typeName()) + "." + std::string(operation) + ": " +
             (missing ? "missing " : "error: ") + e.what());
 }
 

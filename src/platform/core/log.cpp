@@ -6,8 +6,9 @@ namespace fb {
 namespace {
 
 struct LogState {
-  std::vector<std::string> lines;
+  std::deque<std::string> lines;
   std::function<void(std::string_view)> sink;
+  LogLevel level = LogLevel::info;
   bool quiet = false;
 };
 
@@ -16,12 +17,24 @@ LogState& state() {
   return s;
 }
 
+void keep(LogState& s, std::string_view text) {
+  if (s.lines.size() >= Log::kKeptLines) s.lines.pop_front();
+  s.lines.emplace_back(text.substr(0, Log::kKeptLineBytes));
+}
+
 }  // namespace
 
-void Log::line(std::string_view text) {
+std::optional<LogLevel> logLevelNamed(std::string_view name) {
+  if (name == "error") return LogLevel::error;
+  if (name == "info") return LogLevel::info;
+  if (name == "debug") return LogLevel::debug;
+  return std::nullopt;
+}
+
+void Log::write(LogLevel level, std::string_view text) {
   auto& s = state();
-  s.lines.emplace_back(text);
-  if (s.quiet) return;
+  keep(s, text);
+  if (s.quiet || level > s.level) return;
   if (s.sink) {
     s.sink(text);
   } else {
@@ -29,7 +42,7 @@ void Log::line(std::string_view text) {
   }
 }
 
-const std::vector<std::string>& Log::lines() { return state().lines; }
+const std::deque<std::string>& Log::lines() { return state().lines; }
 
 bool Log::contains(std::string_view text) {
   for (const auto& l : state().lines) {
@@ -39,8 +52,9 @@ bool Log::contains(std::string_view text) {
 }
 
 void Log::clear() { state().lines.clear(); }
+void Log::setLevel(LogLevel level) { state().level = level; }
+LogLevel Log::level() { return state().level; }
 void Log::setSink(std::function<void(std::string_view)> sink) { state().sink = std::move(sink); }
 void Log::setQuiet(bool quiet) { state().quiet = quiet; }
 
 }  // namespace fb
-

@@ -18,7 +18,7 @@ Scene& SceneManager::current() const {
 bool SceneManager::request(std::string_view name, bool async) {
   const std::string scene(name);
   if (!manifest_.knows(scene)) {
-    Log::line("scene \"" + scene + "\" is not in the game's scene list; load ignored");
+    Log::error("scene \"" + scene + "\" is not in the game's scene list; load ignored");
     return false;
   }
   Pending p;
@@ -42,7 +42,7 @@ bool SceneManager::loadAsync(std::string_view name) { return request(name, true)
 
 bool SceneManager::loadIndex(int index) {
   if (index < 0 || index >= static_cast<int>(manifest_.sceneOrder.size())) {
-    Log::line("no scene at index " + std::to_string(index) + " of the scene order; load ignored");
+    Log::error("no scene at index " + std::to_string(index) + " of the scene order; load ignored");
     return false;
   }
   return request(manifest_.sceneOrder[static_cast<size_t>(index)], false);
@@ -59,7 +59,7 @@ bool SceneManager::applyPending() {
 bool SceneManager::enterNow(std::string_view name) {
   const std::string scene(name);
   if (!manifest_.knows(scene)) {
-    Log::line("scene \"" + scene + "\" is not in the game's scene list");
+    Log::error("scene \"" + scene + "\" is not in the game's scene list");
     return false;
   }
   pending_.reset();
@@ -68,8 +68,8 @@ bool SceneManager::enterNow(std::string_view name) {
 
 bool SceneManager::enter(LoadResult result) {
   if (!result.ok()) {
-    for (const auto& e : result.errors) Log::line(e);
-    Log::line("scene \"" + result.sceneName + "\" not entered: " + std::to_string(result.errors.size()) +
+    for (const auto& e : result.errors) Log::error(e);
+    Log::error("scene \"" + result.sceneName + "\" not entered: " + std::to_string(result.errors.size()) +
               (result.errors.size() == 1 ? " error" : " errors"));
     return false;
   }

@@ -1,9 +1,9 @@
 #include "platform/headless/scenario_runner.hpp"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 
+#include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
@@ -45,12 +45,13 @@ int ScenarioRunner::run(const std::vector<ScriptLine>& lines, const std::string&
       failure = "too few arguments";  // a word index past the end of a short line
     }
     if (failure.empty()) continue;
-    std::fprintf(stderr, "%s:%d: %s: %s\n", scriptName.c_str(), line.number, line.text.c_str(), failure.c_str());
+    Log::error(scriptName + ":" + std::to_string(line.number) + ": " + line.text + ": " + failure);
     ++failures;
     if (line.words[0] != "expect") break;  // later steps would run on a wrong state
   }
   const int passed = static_cast<int>(lines.size()) - failures;
-  std::fprintf(stderr, "%s: %s (%d commands)\n", scriptName.c_str(), failures ? "FAILED" : "passed", passed);
+  Log::write(failures ? LogLevel::error : LogLevel::info,
+             scriptName + ": " + (failures ? "FAILED" : "passed") + " (" + std::to_string(passed) + " commands)");
   return failures ? 1 : 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Runs a scenario script against the real game in headless mode, one fixed frame of
-// 1/60 s at a time. See design.md §8 for the commands; their grammar is a contract.
+// 1/60 s at a time. docs/scenarios.md describes the commands; their grammar is a contract.
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ class ScenarioRunner {
 
   ScenarioRunner(Engine& engine, HeadlessServices services);
   /// Runs every line; returns 0 when all pass, 1 on a failed expectation or command.
-  /// Failures print "<script>:<line>: <command>: <what>" to stderr.
+  /// Failures log "<script>:<line>: <command>: <what>" as errors.
   int run(const std::vector<ScriptLine>& lines, const std::string& scriptName);
   /// Runs n frames with the current input.
   void frames(int n);

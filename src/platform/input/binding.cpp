@@ -10,7 +10,7 @@ bool callBinding(Object& self, const Ref<Object>& target, const std::string& com
   Object* on = target ? target.get() : &self;
   Component* c = on->findComponent(component);
   if (!c) {
-    Log::line(self.path() + "." + std::string(who) + ": no " + component + " on " + on->name() + " for \"" +
+    Log::error(self.path() + "." + std::string(who) + ": no " + component + " on " + on->name() + " for \"" +
               operation + "\"");
     return false;
   }

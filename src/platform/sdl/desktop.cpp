@@ -18,7 +18,7 @@ namespace fb {
 int runDesktop(const DesktopOptions& options) {
   Engine* engine = Engine::current();
   if (!engine) {
-    Log::line("desktop: no engine to run");
+    Log::error("desktop: no engine to run");
     return 1;
   }
   // Static: in a browser the loop outlives this call.
@@ -27,7 +27,7 @@ int runDesktop(const DesktopOptions& options) {
   loop = owned.get();
   std::string error;
   if (!loop->open(*engine, error)) {
-    Log::line("desktop: " + error);
+    Log::error("desktop: " + error);
     return 1;
   }
 #ifdef __EMSCRIPTEN__

@@ -68,7 +68,7 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  Log::line(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ""));
+  Log::info(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ""));
 
   engine_ = &engine;
   presenter_ = std::make_unique<WindowPresenter>(renderer_);
@@ -211,7 +211,7 @@ bool DesktopLoop::step() {
     presenter_->captureNext(shotPath(frames_ == 0 ? "first" : "last"));
   engine_->frame(dt);
   ++frames_;
-  if (frames_ == 1) Log::line("first frame presented after " + std::to_string(SDL_GetTicks()) + " ms");
+  if (frames_ == 1) Log::info("first frame presented after " + std::to_string(SDL_GetTicks()) + " ms");
   if (last || Application::quitRequested()) return false;
   return true;
 }

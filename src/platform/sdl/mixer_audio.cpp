@@ -4,6 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
@@ -17,6 +23,38 @@ int mixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+/// While alive, the process's stderr goes nowhere. Audio drivers that find no device (ALSA
+/// first of all) print their own lines straight to stderr, past our log; the game says it
+/// once in its own words instead.
+class QuietStderr {
+ public:
+#if defined(__unix__)
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+#endif
+};
+
+bool openDevice() {
+  QuietStderr quiet;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
 }  // namespace
 
 MixerAudio::~MixerAudio() {
@@ -25,8 +63,9 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::open() {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::line(std::string("no sound: ") + SDL_GetError());
+  if (!openDevice()) {
+    Log::info("no sound device; running silent");
+    Log::debug(std::string("audio: ") + SDL_GetError());
     return false;
   }
   Mix_AllocateChannels(kChannels);
@@ -51,7 +90,7 @@ Mix_Chunk* MixerAudio::chunk(const Clip& clip) {
   if (auto it = chunks_.find(clip.id()); it != chunks_.end()) return it->second;
   Mix_Chunk* c = nullptr;
   if (auto path = Assets::get().clip(clip.path())) c = Mix_LoadWAV(path->string().c_str());
-  if (!c) Log::line("sound \"" + clip.path() + "\" cannot be played: " + Mix_GetError());
+  if (!c) Log::error("sound \"" + clip.path() + "\" cannot be played: " + Mix_GetError());
   chunks_.emplace(clip.id(), c);
   return c;
 }

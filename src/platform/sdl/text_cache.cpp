@@ -38,7 +38,7 @@ TTF_Font* TextCache::font(int pixelSize) {
   const auto path = Assets::get().file("fonts/DejaVuSans-Bold.ttf");
   TTF_Font* f = path ? TTF_OpenFont(path->string().c_str(), pixelSize) : nullptr;
   if (!f) {
-    if (!fontMissingLogged_) Log::line("text cannot be drawn: no font fonts/DejaVuSans-Bold.ttf");
+    if (!fontMissingLogged_) Log::error("text cannot be drawn: no font fonts/DejaVuSans-Bold.ttf");
     fontMissingLogged_ = true;
     return nullptr;
   }

@@ -79,7 +79,7 @@ SDL_Surface* TextureCache::rasterize(const Image& image, PixelSize size) {
 TextureCache::Shelf::Entry* TextureCache::make(const Image& image, PixelSize size) {
   SDL_Surface* surface = rasterize(image, size);
   if (!surface) {
-    Log::line("image \"" + image.path() + "\" could not be drawn: " + SDL_GetError());
+    Log::error("image \"" + image.path() + "\" could not be drawn: " + SDL_GetError());
     return nullptr;
   }
   SDL_Texture* texture = uploadTexture(renderer_, surface);

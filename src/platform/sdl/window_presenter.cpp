@@ -30,9 +30,9 @@ void WindowPresenter::capture() {
   if (s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(capturePath_).parent_path(), ec);
-    if (IMG_SavePNG(s, capturePath_.c_str()) != 0) Log::line("screenshot: cannot write " + capturePath_);
+    if (IMG_SavePNG(s, capturePath_.c_str()) != 0) Log::error("screenshot: cannot write " + capturePath_);
   } else {
-    Log::line(std::string("screenshot: ") + SDL_GetError());
+    Log::error(std::string("screenshot: ") + SDL_GetError());
   }
   SDL_FreeSurface(s);
   capturePath_.clear();

@@ -18,7 +18,7 @@ std::string_view adRequestName(AdRequest kind) {
 
 void RecordingAdverts::note(AdRequest kind) {
   ++counts_[static_cast<int>(kind)];
-  if (log_) Log::line("adverts: " + std::string(adRequestName(kind)));
+  if (log_) Log::debug("adverts: " + std::string(adRequestName(kind)));
 }
 
 Adverts& Adverts::get() {

@@ -112,7 +112,7 @@ void Store::loadFile() {
   }
   const fs::path aside = asideName(file_);
   fs::rename(file_, aside, ec);
-  Log::line("store: " + file_.string() + " is corrupt; kept as " + aside.string() + ", starting empty");
+  Log::error("store: " + file_.string() + " is corrupt; kept as " + aside.string() + ", starting empty");
 }
 
 int32_t Store::getInt(std::string_view key) const {
@@ -124,7 +124,7 @@ bool Store::has(std::string_view key) const { return values_.find(key) != values
 
 bool Store::setInt(std::string_view key, int32_t value) {
   if (!validKey(key)) {
-    Log::line("store: refused key \"" + std::string(key) + "\" (letters, digits and _ only)");
+    Log::error("store: refused key \"" + std::string(key) + "\" (letters, digits and _ only)");
     return false;
   }
   values_[std::string(key)] = value;
@@ -148,7 +148,7 @@ bool Store::save() const {
   bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
   if (fd >= 0) ::close(fd);
   ok = ok && ::rename(tmp.c_str(), file_.c_str()) == 0 && syncFolder(file_.parent_path());
-  if (!ok) Log::line("store: could not write " + file_.string() + ": " + std::strerror(errno));
+  if (!ok) Log::error("store: could not write " + file_.string() + ": " + std::strerror(errno));
   return ok;
 }
 

@@ -15,7 +15,7 @@ Tween Tween::ease(Ease ease) const {
 
 Tween Tween::ease(std::string_view name) const {
   if (auto e = easeFromName(name)) return ease(*e);
-  Log::line("tween: unknown ease \"" + std::string(name) + "\", keeping " +
+  Log::error("tween: unknown ease \"" + std::string(name) + "\", keeping " +
             std::string(easeName(info() ? info()->ease : kDefaultEase)));
   return *this;
 }

@@ -43,7 +43,7 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
     extras_.emplace_back();
   }
   if (!(seconds >= 0.0f)) {
-    Log::line("tween " + std::string(kindName(kind)) + ": duration " + std::to_string(seconds) + " s taken as 0");
+    Log::error("tween " + std::string(kindName(kind)) + ": duration " + std::to_string(seconds) + " s taken as 0");
     seconds = 0.0f;
   }
   TweenRecord& r = records_[index];
@@ -173,7 +173,7 @@ void TweenSystem::reportFailure(uint32_t index, const std::exception& e) {
   // Worded like Component::reportFailure, for completions that no component owns.
   std::string name = x.id.empty() ? std::string(kindName(records_[index].kind)) : x.id;
   const bool missing = dynamic_cast<const Missing*>(&e) != nullptr;
-  Log::line("tween " + name + ": " + (missing ? "missing " : "error: ") + e.what());
+  Log::error("tween " + name + ": " + (missing ? "missing " : "error: ") + e.what());
 }
 
 void TweenSystem::sweep() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.hpp"
 #include "platform/services/adverts.hpp"
 #include "platform/services/links.hpp"
 #include "support/engine_fixture.hpp"
@@ -17,10 +18,12 @@ class RunnerTest : public test::EngineTest {
     std::string error;
     EXPECT_TRUE(parseScript(script, lines, error)) << error;
     ScenarioRunner runner(*engine, {&adverts, &links, ""});
-    testing::internal::CaptureStderr();
+    Log::clear();
     const int code = runner.run(lines, "t.scn");
-    const std::string out = testing::internal::GetCapturedStderr();
-    if (errors) *errors = out;
+    if (errors) {
+      errors->clear();
+      for (const auto& l : Log::lines()) *errors += l + "\n";  // failures are logged as errors
+    }
     return code;
   }
   RecordingAdverts adverts;

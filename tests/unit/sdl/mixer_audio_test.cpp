@@ -3,9 +3,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 
 namespace fb {
@@ -60,6 +67,41 @@ TEST_F(MixerAudioTest, MissingClipDoesNotPlay) {
   AudioSource& s = source("no_such_sound", false);
   s.Play();
   EXPECT_FALSE(s.isPlaying());
+}
+
+// Everything the process writes to stderr while run() runs.
+template <typename F>
+std::string stderrOf(F run) {
+  const std::string path = testing::TempDir() + "/fb_stderr.txt";
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  FILE* file = std::fopen(path.c_str(), "w");
+  dup2(fileno(file), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::fclose(file);
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+// ALSA asked for a device that does not exist prints its own errors straight to stderr;
+// the game prints one line of its own and nothing else.
+TEST(MixerAudioSilent, WithoutADeviceSaysSoOnceAndNothingElse) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "fb_no_such_device", 1);
+  MixerAudio mixer;
+  Log::clear();
+  Log::setQuiet(false);
+  bool opened = true;
+  const std::string printed = stderrOf([&] { opened = mixer.open(); });
+  Log::setQuiet(true);
+  unsetenv("AUDIODEV");
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(printed, "no sound device; running silent\n");
+  EXPECT_TRUE(Log::contains("audio: "));  // the driver's reason stays in the log, at debug
 }
 
 }  // namespace

@@ -92,6 +92,10 @@ class Object final : public Tracked {
   std::string path() const;
   /// Whether this root object was marked to survive scene loads.
   bool keptAcrossLoads() const { return keepAcrossLoads_; }
+  /// Whether this object is a modal panel: while any of it is drawn on screen, presses
+  /// reach only the objects of its own subtree (see PointerDispatch).
+  bool modal() const { return modal_; }
+  void setModal(bool on) { modal_ = on; }
 
  private:
   friend class Scene;
@@ -105,6 +109,7 @@ class Object final : public Tracked {
   std::string tag_;
   bool active_ = true;
   bool keepAcrossLoads_ = false;
+  bool modal_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform local_;

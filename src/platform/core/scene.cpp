@@ -96,6 +96,7 @@ namespace {
 std::unique_ptr<Object> cloneTree(const Object& original) {
   auto copy = std::make_unique<Object>(original.name());
   copy->setTag(original.tag());
+  copy->setModal(original.modal());
   copy->setActive(original.activeSelf());
   copy->setLocalPosition(original.localPosition());
   copy->setLocalRotation(original.localRotation());

@@ -21,7 +21,7 @@ const std::map<std::string, std::string, std::less<>> kComponentKeys = {
 };
 const std::set<std::string, std::less<>> kPlainKeys = {"name",  "tag",      "active",     "position", "rotation",
                                                        "scale", "survive",  "components", "children", "include",
-                                                       "comment"};
+                                                       "modal", "comment"};
 constexpr int kMaxIncludeDepth = 8;
 
 struct Reader {
@@ -180,6 +180,7 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
   check("scale", isVector(j.value("scale", json())), "a vector [x, y] or [x, y, z]");
   check("rotation", j.value("rotation", json()).is_number(), "a number of degrees");
   check("survive", j.value("survive", json()).is_boolean(), "true or false");
+  check("modal", j.value("modal", json()).is_boolean(), "true or false");
   if (j.value("survive", false) && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 
@@ -247,6 +248,7 @@ std::unique_ptr<Object> createObject(const ObjectDesc& d) {
     o->setLocalScale(v);
   }
   if (j.contains("rotation")) o->setLocalRotation(j["rotation"].get<float>());
+  if (j.contains("modal")) o->setModal(j["modal"].get<bool>());
   for (const auto& c : d.components) {
     auto component = createComponent(c.type);
     if (component) o->addComponent(std::move(component));  // unknown types never pass the check

@@ -1,9 +1,12 @@
 #include "platform/input/pointer_dispatch.hpp"
 
+#include <algorithm>
+
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/button.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace fb {
@@ -20,6 +23,46 @@ void deliver(Object& o, Fn&& fn) {
 int sortingOrder(const Object& o) {
   const auto* sprite = o.get<SpriteRenderer>();
   return sprite ? sprite->order : 0;
+}
+
+// Depth-first over o and its subtree in hierarchy order.
+template <class O, class Fn>
+void walk(O& o, Fn& fn) {
+  fn(o);
+  for (const auto& child : o.children()) walk(*child, fn);
+}
+
+template <class Fn>
+void walkScenes(Fn&& fn) {
+  auto visitor = [&](Object& o) {
+    fn(o);
+    return true;
+  };
+  auto& scenes = SceneManager::get();
+  if (Scene* s = scenes.currentOrNull()) s->visit(visitor);
+  scenes.survivors().visit(visitor);
+}
+
+bool drawnInView(const SpriteRenderer& sprite) {
+  if (!sprite.isActiveAndEnabled()) return false;
+  const Bounds b = sprite.bounds();
+  const bool hasArea = b.max.x > b.min.x && b.max.y > b.min.y;
+  return hasArea && b.min.x < Camera::kHalfWidth && b.max.x > -Camera::kHalfWidth && b.min.y < Camera::kHalfHeight &&
+         b.max.y > -Camera::kHalfHeight;
+}
+
+// Highest sorting order among the panel's sprites drawn in view.
+int panelOrder(Object& panel) {
+  int best = 0;
+  bool any = false;
+  auto visit = [&](Object& o) {
+    const auto* sprite = o.get<SpriteRenderer>();
+    if (!sprite || !o.activeInHierarchy() || !drawnInView(*sprite)) return;
+    best = any ? std::max(best, sprite->order) : sprite->order;
+    any = true;
+  };
+  walk(panel, visit);
+  return best;
 }
 
 }  // namespace
@@ -42,23 +85,48 @@ bool PointerDispatch::hits(const Object& o, Vec3 world) {
   return sprite && sprite->bounds().contains2D(world);
 }
 
+bool PointerDispatch::shown(const Object& panel) {
+  if (!panel.activeInHierarchy()) return false;
+  bool any = false;
+  auto visit = [&](const Object& o) {
+    const auto* sprite = o.get<SpriteRenderer>();
+    any = any || (sprite && o.activeInHierarchy() && drawnInView(*sprite));
+  };
+  walk(panel, visit);
+  return any;
+}
+
+Object* PointerDispatch::shownPanel() {
+  Object* best = nullptr;
+  int bestOrder = 0;
+  walkScenes([&](Object& o) {
+    if (!o.modal() || !shown(o)) return;
+    const int order = panelOrder(o);
+    if (!best || order >= bestOrder) {
+      best = &o;
+      bestOrder = order;
+    }
+  });
+  return best;
+}
+
 Object* PointerDispatch::hitTest(Vec3 world) {
   Object* best = nullptr;
   int bestOrder = 0;
   auto consider = [&](Object& o) {
-    if (!o.activeInHierarchy()) return true;
-    if (!hitTestable(o) || !hits(o, world)) return true;
+    if (!hitTestable(o) || !hits(o, world)) return;
     const int order = sortingOrder(o);
     // Later in hierarchy order wins ties, as it is drawn later.
     if (!best || order >= bestOrder) {
       best = &o;
       bestOrder = order;
     }
-    return true;
   };
-  auto& scenes = SceneManager::get();
-  if (Scene* s = scenes.currentOrNull()) s->visit(consider);
-  scenes.survivors().visit(consider);
+  if (Object* panel = shownPanel()) {
+    walk(*panel, consider);
+  } else {
+    walkScenes(consider);
+  }
   return best;
 }
 

@@ -6,6 +6,11 @@
 // object in every later frame while the pointer stays down; release goes to it when the
 // pointer comes up, wherever the pointer is then. A button fires on release when the
 // pointer is still over the object it was pressed on.
+// A modal panel (an object with the scene-file flag "modal") takes every press while it
+// is shown, that is while it is active and one of its sprites is drawn with some area
+// inside the 9:16 view: then only the objects of its own subtree are hit-tested, and a
+// press anywhere else reaches nobody. Hidden panels (off screen, scaled to 0, inactive)
+// take nothing. The scene behind a shown panel keeps running.
 #include "platform/core/math.hpp"
 #include "platform/engine.hpp"
 
@@ -22,6 +27,12 @@ class PointerDispatch : public FrameSystem {
   /// The topmost hit-testable object at a world point in the current scene and the
   /// survivors, or nullptr.
   static Object* hitTest(Vec3 world);
+  /// The topmost shown modal panel (highest sorting order among its sprites, then latest
+  /// in hierarchy order), or nullptr. Code that reads the raw pointer press (a press
+  /// anywhere on screen) asks this first, so a shown panel takes that press too.
+  static Object* shownPanel();
+  /// Whether a modal object counts as shown now.
+  static bool shown(const Object& panel);
   /// Whether an object takes part in hit tests, and whether the point is on it.
   static bool hitTestable(const Object& o);
   static bool hits(const Object& o, Vec3 world);

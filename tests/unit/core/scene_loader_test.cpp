@@ -40,6 +40,7 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
        "t.json: (scene): include: no scene file \"prefabs/none.json\""},
       {R"({"objects": [{"name": "a", "children": [{"name": "b", "survive": true}]}]})",
        "t.json: a/b: survive: only root objects can survive loads"},
+      {R"({"objects": [{"name": "a", "modal": 1}]})", "t.json: a: modal: expected true or false, got 1"},
   };
   for (const auto& c : cases) {
     LoadResult r = readSceneText("t.json", c.text, "t", -1);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/input/button.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 
@@ -82,6 +85,85 @@ TEST_F(PointerTest, PointerWorldFollowsTheLetterboxedCamera) {
     }
   }
   Camera::setWindowSize(540, 960);
+}
+
+class ModalPanelTest : public PointerTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_TRUE(enter("modal"));
+    frames(1);
+    Probe::events().clear();
+  }
+  Object& object(const char* name) { return *scene().findAny(name); }
+};
+
+TEST_F(ModalPanelTest, ShownPanelTakesEveryPressNotOnItsOwnControls) {
+  Object& ok = object("ok");
+  EXPECT_EQ(PointerDispatch::shownPanel(), &object("panel"));
+  EXPECT_EQ(PointerDispatch::hitTest({0, 0.5f, 0}), nullptr);     // on the panel, on no control
+  EXPECT_EQ(PointerDispatch::hitTest({1.8f, 3.5f, 0}), nullptr);  // beside it, over the scene behind
+  EXPECT_EQ(PointerDispatch::hitTest(ok.position()), &ok);
+
+  pointer({0, 0.5f, 0}, true);
+  pointer({0, 0.5f, 0}, false);
+  pointer(ok.position(), true);
+  pointer(ok.position(), false);
+  EXPECT_EQ(pointerEvents(), (std::vector<std::string>{"ok:down", "ok:up"}));
+}
+
+TEST_F(ModalPanelTest, HiddenPanelTakesNothing) {
+  struct Case {
+    const char* how;
+    std::function<void(Object&)> hide;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"off screen to the left",
+       [](Object& p) {
+         p.setPosition({-10, 0, 0});
+       },
+       false},
+      {"half off screen",
+       [](Object& p) {
+         p.setPosition({-4.5f, 0, 0});
+       },
+       true},
+      {"scaled to nothing",
+       [](Object& p) {
+         p.setLocalScale({0, 0, 0});
+       },
+       false},
+      {"inactive", [](Object& p) { p.setActive(false); }, false},
+      {"sprites switched off",
+       [](Object& p) {
+         p.get<SpriteRenderer>()->setEnabled(false);
+         for (const auto& c : p.children()) c->get<SpriteRenderer>()->setEnabled(false);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(enter("modal"));
+    frames(1);
+    c.hide(object("panel"));
+    EXPECT_EQ(PointerDispatch::shownPanel() != nullptr, c.shown) << c.how;
+    Object* hit = PointerDispatch::hitTest({0, 0.5f, 0});
+    EXPECT_EQ(hit ? hit->name() : "", c.shown ? "" : "behind") << c.how;
+  }
+}
+
+TEST_F(ModalPanelTest, TopmostShownPanelTakesThePress) {
+  object("top").setActive(true);
+  EXPECT_EQ(PointerDispatch::shownPanel(), &object("top"));
+  EXPECT_EQ(PointerDispatch::hitTest(object("ok").position()), nullptr);
+  EXPECT_EQ(PointerDispatch::hitTest(object("close").position()), &object("close"));
+}
+
+TEST_F(ModalPanelTest, FlagIsReadFromTheSceneFileAndCopiedWithTheObject) {
+  EXPECT_TRUE(object("panel").modal());
+  EXPECT_FALSE(object("behind").modal());
+  EXPECT_FALSE(object("ok").modal());
+  EXPECT_TRUE(scene().instantiate(object("panel")).modal());
 }
 
 }  // namespace

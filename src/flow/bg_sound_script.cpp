@@ -1,12 +1,12 @@
 #include "flow/bg_sound_script.hpp"
 
+#include "flow/keep_once.hpp"
 #include "platform/core/registry.hpp"
-#include "platform/core/scene.hpp"
 
 namespace fb {
 
 void BgSoundScript::Start() {
-  scene().keepAcrossLoads(object());
+  keepOnce(*this);
 }
 
 FB_REGISTER_COMPONENT(BgSoundScript)

@@ -1,9 +1,9 @@
 #pragma once
-// BgSoundScript: on the background music object. When the scene starts it marks its
-// object (with its children) to survive every later scene load. It never starts or stops
-// a sound: the object's audio source plays by its own settings and, surviving, plays on.
-// It does not look for an earlier surviving copy, so it belongs in a scene opened once
-// per run.
+// BgSoundScript: on the background music object. When the scene starts it keeps its
+// object (with its children) across every later scene load (see keepOnce: a copy that
+// finds an earlier music survivor removes itself, so reopening the scene never plays a
+// second copy). It never starts or stops a sound: the object's audio source plays by its
+// own settings and, surviving, plays on.
 #include "platform/core/component.hpp"
 
 namespace fb {

@@ -1,12 +1,12 @@
 #include "flow/dont.hpp"
 
+#include "flow/keep_once.hpp"
 #include "platform/core/registry.hpp"
-#include "platform/core/scene.hpp"
 
 namespace fb {
 
 void dont::Start() {
-  scene().keepAcrossLoads(object());
+  keepOnce(*this);
 }
 
 FB_REGISTER_COMPONENT(dont)

@@ -1,6 +1,7 @@
 #pragma once
-// dont: marks its object (with its children) to survive every later scene load, when the
-// scene starts. Each opening of its scene leaves one more surviving copy.
+// dont: keeps its object (with its children) across every later scene load, when the
+// scene starts (see keepOnce: a child leaves its parent first; a second copy of an
+// earlier survivor removes itself).
 #include "platform/core/component.hpp"
 
 namespace fb {

@@ -67,11 +67,23 @@ TEST_F(MusicTest, TheMusicPlaysOnceAndOnThroughEveryLoadWithoutACopy) {
   EXPECT_TRUE(music->isPlaying());
 }
 
-TEST_F(MusicTest, EachOpeningOfTheMusicSceneLeavesOneMoreCopy) {
+TEST_F(MusicTest, ReopeningTheMusicSceneKeepsTheFirstMusicAndSilencesTheCopyAtOnce) {
   enterAndStart("startup");
-  loadAndRun("startup");
+  const AudioSource* music = &scene().findAny("music")->require<AudioSource>();
+  SceneManager::get().load("startup");
+  frames(1);  // the copy wakes (and starts to play) with its scene; its start removes it
+  ASSERT_EQ(audio.plays.size(), 2u);
+  for (const auto& [source, plays] : audio.plays) {
+    if (source == music) continue;
+    EXPECT_EQ(plays, 1);
+    EXPECT_GE(audio.stops[source], 1) << "the copy stops in the frame it started";
+    EXPECT_FALSE(audio.playing[source]);
+  }
   loadAndRun("MainMenu");
-  EXPECT_EQ(SceneManager::get().survivors().roots().size(), 2u);
+  ASSERT_EQ(SceneManager::get().survivors().roots().size(), 1u);
+  EXPECT_EQ(&SceneManager::get().survivors().roots()[0]->require<AudioSource>(), music);
+  EXPECT_EQ(audio.plays[music], 1);
+  EXPECT_EQ(audio.stops[music], 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/core/field_traits.hpp"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/core/object.hpp"
@@ -26,10 +28,23 @@ std::string showFloat(float f) {
 
 std::string showVec(Vec3 v) { return showFloat(v.x) + " " + showFloat(v.y) + " " + showFloat(v.z); }
 
+bool isFieldNumber(const nlohmann::json& j) {
+  if (!j.is_number()) return false;
+  const double v = j.get<double>();
+  return std::isfinite(v) && std::fabs(v) <= kMaxFieldNumber;
+}
+
+bool isFieldInt(const nlohmann::json& j) {
+  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+  if (!j.is_number_integer()) return false;
+  const std::int64_t v = j.get<std::int64_t>();
+  return v >= INT_MIN && v <= INT_MAX;
+}
+
 bool jsonToVec3(const nlohmann::json& j, Vec3& out) {
   if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
   for (const auto& e : j) {
-    if (!e.is_number()) return false;
+    if (!isFieldNumber(e)) return false;
   }
   out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
   return true;

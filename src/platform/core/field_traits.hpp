@@ -42,6 +42,15 @@ class BuildContext {
 std::string describeJson(const nlohmann::json& j);
 std::string showVec(Vec3 v);
 std::string showFloat(float f);
+/// Largest magnitude of a number in a scene file: far beyond any size, time or speed the
+/// game uses, small enough that products of a few of them stay finite in float.
+constexpr double kMaxFieldNumber = 1e6;
+/// Longest list a field takes (frame lists, path points): far past any scene's need.
+constexpr size_t kMaxListEntries = 1024;
+/// Whether j is a number that fits the float fields of the loader (finite, at most kMaxFieldNumber).
+bool isFieldNumber(const nlohmann::json& j);
+/// Whether j is a whole number that fits an int without wrapping.
+bool isFieldInt(const nlohmann::json& j);
 bool jsonToVec3(const nlohmann::json& j, Vec3& out);  // [x, y] or [x, y, z]
 bool jsonToColor(const nlohmann::json& j, Color& out);  // [r, g, b] or [r, g, b, a], 0..1
 
@@ -62,7 +71,7 @@ template <>
 struct FieldTraits<int> {
   std::string kind() const { return "a whole number"; }
   std::string validate(const nlohmann::json& j, const ValidateContext&) const {
-    return j.is_number_integer() ? "" : "expected " + kind() + ", got " + describeJson(j);
+    return isFieldInt(j) ? "" : "expected " + kind() + " from -2147483648 to 2147483647, got " + describeJson(j);
   }
   void assign(int& m, const nlohmann::json& j, const BuildContext&) const { m = j.get<int>(); }
   std::string show(const int& m) const { return std::to_string(m); }
@@ -72,7 +81,7 @@ template <>
 struct FieldTraits<float> {
   std::string kind() const { return "a number"; }
   std::string validate(const nlohmann::json& j, const ValidateContext&) const {
-    return j.is_number() ? "" : "expected " + kind() + ", got " + describeJson(j);
+    return isFieldNumber(j) ? "" : "expected " + kind() + " from -1e6 to 1e6, got " + describeJson(j);
   }
   void assign(float& m, const nlohmann::json& j, const BuildContext&) const { m = j.get<float>(); }
   std::string show(const float& m) const { return showFloat(m); }
@@ -158,6 +167,7 @@ struct FieldTraits<std::vector<E>> {
   std::string kind() const { return "a list of " + element.kind(); }
   std::string validate(const nlohmann::json& j, const ValidateContext& ctx) const {
     if (!j.is_array()) return "expected " + kind() + ", got " + describeJson(j);
+    if (j.size() > kMaxListEntries) return "a list of at most " + std::to_string(kMaxListEntries) + " entries";
     for (size_t i = 0; i < j.size(); ++i) {
       std::string e = element.validate(j[i], ctx);
       if (!e.empty()) return "entry " + std::to_string(i) + ": " + e;

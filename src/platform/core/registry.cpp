@@ -1,6 +1,9 @@
 #include "platform/core/registry.hpp"
 
 #include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
 
 namespace fb {
 
@@ -16,6 +19,39 @@ const OperationInfo* TypeInfo::operation(std::string_view opName) const {
     if (o.name == opName) return &o;
   }
   return nullptr;
+}
+
+namespace {
+
+std::string showLimit(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// The first number of j (or of its entries) outside the limits, as an error text.
+std::string outOfRange(const nlohmann::json& j, double lo, double hi, bool openLow) {
+  auto inRange = [&](double v) { return (openLow ? v > lo : v >= lo) && v <= hi; };
+  auto fault = [&](const nlohmann::json& e) -> std::string {
+    if (!e.is_number() || inRange(e.get<double>())) return "";
+    return std::string("expected ") + (openLow ? "above " : "from ") + showLimit(lo) + (openLow ? " up to " : " to ") +
+           showLimit(hi) + ", got " + describeJson(e);
+  };
+  if (!j.is_array()) return fault(j);
+  for (const auto& e : j) {
+    std::string why = fault(e);
+    if (!why.empty()) return why;
+  }
+  return "";
+}
+
+}  // namespace
+
+void limitNumbers(FieldInfo& f, double lo, double hi, bool openLow) {
+  f.validate = [inner = std::move(f.validate), lo, hi, openLow](const nlohmann::json& j, const ValidateContext& ctx) {
+    std::string why = inner(j, ctx);
+    return why.empty() ? outOfRange(j, lo, hi, openLow) : why;
+  };
 }
 
 Registry& Registry::get() {

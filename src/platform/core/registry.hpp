@@ -41,6 +41,19 @@ struct OperationInfo {
   std::function<bool(Component&, const Arg&)> call;
 };
 
+/// What a whole-component check found: the field it names and what is wrong.
+struct FieldProblem {
+  std::string field;
+  std::string what;
+};
+/// fields: the component's fields as written; selfPath: the path of the object carrying it.
+using WholeCheck = std::function<std::vector<FieldProblem>(const nlohmann::json& fields, std::string_view selfPath,
+                                                           const ValidateContext& ctx)>;
+
+/// Wraps f's validation so a number (or each number of a list) outside lo..hi is refused;
+/// openLow excludes lo.
+void limitNumbers(FieldInfo& f, double lo, double hi, bool openLow);
+
 struct TypeInfo {
   std::string name;
   size_t index = 0;  // position in the registry
@@ -48,6 +61,7 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> factory;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  WholeCheck check;  // may be empty
 
   const FieldInfo* field(std::string_view name) const;
   const OperationInfo* operation(std::string_view name) const;
@@ -106,6 +120,24 @@ class TypeBuilder {
       static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  /// Narrows the field just added to numbers from lo to hi (each entry of a vector or a
+  /// list): counts that become allocations, sizes, rates and times that cannot be negative.
+  TypeBuilder& range(double lo, double hi) {
+    limitNumbers(info_.fields.back(), lo, hi, false);
+    return *this;
+  }
+  /// As range, with lo itself excluded: box sides and radii must not be zero.
+  TypeBuilder& above(double lo, double hi) {
+    limitNumbers(info_.fields.back(), lo, hi, true);
+    return *this;
+  }
+  /// A check over all fields of the component together, run after each field passed
+  /// alone (a button's target, component, operation and argument must fit each other).
+  TypeBuilder& check(WholeCheck fn) {
+    info_.check = std::move(fn);
     return *this;
   }
 

@@ -1,11 +1,15 @@
 #include "platform/core/scene_loader.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/bounded_json.hpp"
 #include "platform/core/registry.hpp"
 
 namespace fb {
@@ -22,13 +26,63 @@ const std::map<std::string, std::string, std::less<>> kComponentKeys = {
 const std::set<std::string, std::less<>> kPlainKeys = {"name",  "tag",      "active",     "position", "rotation",
                                                        "scale", "survive",  "components", "children", "include",
                                                        "modal", "comment"};
-constexpr int kMaxIncludeDepth = 8;
+// The keys an object keeps for checking and building; children and components are read
+// into their own descriptions instead of being copied along.
+const char* const kOwnKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "survive", "modal"};
+// Transforms far outside the 10-unit-high screen are mistakes, and bounding them keeps
+// products along a parent chain finite.
+constexpr float kMaxPosition = 1e4f;  // world units
+constexpr float kMaxScale = 1e3f;
+constexpr float kMaxRotation = 1e5f;  // degrees
+
+using L = SceneLimits;
+
+// Reads a file whole, refusing one over the size limit before reading it.
+std::optional<std::string> readText(const std::filesystem::path& path, std::string& error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    error = "cannot be read (" + ec.message() + ")";
+    return std::nullopt;
+  }
+  if (size > static_cast<std::uintmax_t>(L::kMaxFileBytes)) {
+    error = "larger than " + std::to_string(L::kMaxFileBytes >> 20) + " MiB";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    error = "cannot be read";
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+struct FileRead {
+  std::string name;  // as errors name it: "scenes/prefabs/pause_corner.json"
+  int includes = 0;
+};
 
 struct Reader {
+  explicit Reader(std::vector<std::string>* list) : errors(list) {}
   std::vector<std::string>* errors;
+  std::vector<std::string> reading;  // files being read, outermost first
+  int includes = 0;
+  int objects = 0;
+  size_t dropped = 0;  // errors past kMaxErrors
+  bool full = false;   // the object limit was crossed: nothing more is read
 
   void error(const std::string& file, const std::string& path, const std::string& field, const std::string& what) {
+    if (errors->size() >= L::kMaxErrors) {
+      ++dropped;
+      return;
+    }
     errors->push_back(file + ": " + (path.empty() ? "(scene)" : path) + ": " + field + ": " + what);
+  }
+
+  void finish() {
+    if (dropped) errors->push_back("... and " + std::to_string(dropped) + " more errors");
   }
 
   std::optional<json> parseFile(const std::string& relative, const std::string& fromFile, const std::string& path) {
@@ -37,29 +91,33 @@ struct Reader {
       error(fromFile, path, "include", "no scene file \"" + relative + "\"");
       return std::nullopt;
     }
-    std::ifstream in(*file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseText("scenes/" + relative, text.str());
+    std::string why;
+    auto text = readText(*file, why);
+    if (!text) {
+      error("scenes/" + relative, "", "file", why);
+      return std::nullopt;
+    }
+    return parseText("scenes/" + relative, *text);
   }
 
   std::optional<json> parseText(const std::string& file, const std::string& text) {
-    try {
-      json j = json::parse(text);
-      if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
-        error(file, "", "objects", "expected a top-level object with a list \"objects\"");
-        return std::nullopt;
-      }
-      return j;
-    } catch (const json::parse_error& e) {
-      error(file, "", "json", std::string("not valid JSON (") + e.what() + ")");
+    std::string why;
+    auto j = parseBoundedJson(text, L::kMaxJsonDepth, why);
+    if (!j) {
+      error(file, "", "json", why);
       return std::nullopt;
     }
+    if (!j->is_object() || !j->contains("objects") || !(*j)["objects"].is_array()) {
+      error(file, "", "objects", "expected a top-level object with a list \"objects\"");
+      return std::nullopt;
+    }
+    return j;
   }
 
-  void readList(const json& list, const std::string& file, const std::string& parentPath,
-                std::vector<ObjectDesc>& out, int depth) {
+  void readList(const json& list, FileRead& file, const std::string& parentPath, std::vector<ObjectDesc>& out,
+                int depth) {
     for (const auto& entry : list) {
+      if (full) return;
       if (entry.is_object() && entry.contains("include")) {
         readInclude(entry, file, parentPath, out, depth);
         continue;
@@ -68,44 +126,84 @@ struct Reader {
     }
   }
 
-  void readInclude(const json& entry, const std::string& file, const std::string& parentPath,
-                   std::vector<ObjectDesc>& out, int depth) {
-    const json& inc = entry["include"];
-    if (!inc.is_string() || !Assets::safeRelative(inc.get<std::string>())) {
-      error(file, parentPath, "include", "expected a scene file name such as \"prefabs/pause_corner.json\"");
-      return;
+  // Whether one more include may be read; reports the limit it would cross.
+  bool mayInclude(FileRead& file, const std::string& parentPath, const std::string& name) {
+    const std::string target = "scenes/" + name;
+    if (std::find(reading.begin(), reading.end(), target) != reading.end()) {
+      error(file.name, parentPath, "include", "\"" + name + "\" is already being read (an include cycle)");
+      return false;
     }
-    if (entry.size() != 1) error(file, parentPath, "include", "an include entry takes no other keys");
-    if (depth >= kMaxIncludeDepth) {
-      error(file, parentPath, "include", "includes nested deeper than 8 (a cycle?)");
-      return;
+    if (static_cast<int>(reading.size()) > L::kMaxIncludeDepth) {
+      error(file.name, parentPath, "include", "includes nested deeper than " + std::to_string(L::kMaxIncludeDepth));
+      return false;
     }
-    auto included = parseFile(inc.get<std::string>(), file, parentPath);
-    if (included) readList((*included)["objects"], "scenes/" + inc.get<std::string>(), parentPath, out, depth + 1);
+    if (++file.includes > L::kMaxIncludesPerFile) {
+      error(file.name, parentPath, "include", "more than " + std::to_string(L::kMaxIncludesPerFile) + " includes in one file");
+      return false;
+    }
+    if (++includes > L::kMaxIncludes) {
+      error(file.name, parentPath, "include", "more than " + std::to_string(L::kMaxIncludes) + " includes in the scene");
+      full = true;
+      return false;
+    }
+    return true;
   }
 
-  void readObject(const json& j, const std::string& file, const std::string& parentPath, std::vector<ObjectDesc>& out,
+  void readInclude(const json& entry, FileRead& file, const std::string& parentPath, std::vector<ObjectDesc>& out,
+                   int depth) {
+    const json& inc = entry["include"];
+    if (!inc.is_string() || !Assets::safeRelative(inc.get<std::string>())) {
+      error(file.name, parentPath, "include", "expected a scene file name such as \"prefabs/pause_corner.json\"");
+      return;
+    }
+    if (entry.size() != 1) error(file.name, parentPath, "include", "an include entry takes no other keys");
+    const std::string name = inc.get<std::string>();
+    if (!mayInclude(file, parentPath, name)) return;
+    auto included = parseFile(name, file.name, parentPath);
+    if (!included) return;
+    FileRead inner{"scenes/" + name};
+    reading.push_back(inner.name);
+    readList((*included)["objects"], inner, parentPath, out, depth);
+    reading.pop_back();
+  }
+
+  void readObject(const json& j, FileRead& file, const std::string& parentPath, std::vector<ObjectDesc>& out,
                   int depth) {
     if (!j.is_object()) {
-      error(file, parentPath, "children", "expected an object, got " + describeJson(j));
+      error(file.name, parentPath, "children", "expected an object, got " + describeJson(j));
+      return;
+    }
+    if (depth >= L::kMaxObjectDepth) {
+      error(file.name, parentPath, "children", "objects nested deeper than " + std::to_string(L::kMaxObjectDepth));
+      return;
+    }
+    if (++objects > L::kMaxObjects) {
+      error(file.name, parentPath, "children", "more than " + std::to_string(L::kMaxObjects) + " objects in the scene");
+      full = true;
       return;
     }
     ObjectDesc d;
-    d.name = j.value("name", std::string("Object"));
+    auto name = j.find("name");
+    d.name = name != j.end() && name->is_string() ? name->get<std::string>() : std::string("Object");
     d.path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
-    d.file = file;
-    d.json = j;
-    if (j.contains("name") && !j["name"].is_string()) error(file, d.path, "name", "expected a text");
-    if (d.name.find('/') != std::string::npos) error(file, d.path, "name", "a name cannot contain '/'");
+    d.file = file.name;
+    d.json = json::object();
+    for (const char* key : kOwnKeys) {
+      if (auto it = j.find(key); it != j.end()) d.json[key] = *it;
+    }
+    if (name != j.end() && !name->is_string()) {
+      error(file.name, d.path, "name", "expected a text, got " + describeJson(*name));
+    }
+    if (d.name.find('/') != std::string::npos) error(file.name, d.path, "name", "a name cannot contain '/'");
     for (const auto& [key, value] : j.items()) {
       if (kPlainKeys.count(key)) continue;
       auto builtin = kComponentKeys.find(key);
       if (builtin == kComponentKeys.end()) {
-        error(file, d.path, key, "unknown key");
+        error(file.name, d.path, key, "unknown key");
         continue;
       }
       if (!value.is_object()) {
-        error(file, d.path, key, "expected an object of fields");
+        error(file.name, d.path, key, "expected an object of fields");
         continue;
       }
       d.components.push_back({builtin->second, value, key});
@@ -113,9 +211,9 @@ struct Reader {
     if (j.contains("components")) readComponents(j["components"], d);
     if (j.contains("children")) {
       if (j["children"].is_array()) {
-        readList(j["children"], file, d.path, d.children, depth);
+        readList(j["children"], file, d.path, d.children, depth + 1);
       } else {
-        error(file, d.path, "children", "expected a list");
+        error(file.name, d.path, "children", "expected a list");
       }
     }
     out.push_back(std::move(d));
@@ -131,9 +229,17 @@ struct Reader {
         error(d.file, d.path, "components", "each entry needs a \"type\"");
         continue;
       }
-      json fields = c.value("fields", json::object());
+      const std::string type = c["type"].get<std::string>();
+      json fields = json::object();
+      if (auto it = c.find("fields"); it != c.end()) {
+        if (!it->is_object()) {
+          error(d.file, d.path, type + ".fields", "expected an object of fields, got " + describeJson(*it));
+          continue;
+        }
+        fields = *it;
+      }
       if (c.contains("enabled")) fields["enabled"] = c["enabled"];
-      d.components.push_back({c["type"].get<std::string>(), fields, c["type"].get<std::string>()});
+      d.components.push_back({type, std::move(fields), type});
     }
   }
 };
@@ -164,24 +270,33 @@ class DescContext : public ValidateContext {
   std::map<std::string, const ObjectDesc*> byPath_;
 };
 
-bool isVector(const json& j) {
+// Whether j is a vector whose every entry is within limit.
+bool isBoundedVector(const json& j, float limit) {
   Vec3 v;
-  return jsonToVec3(j, v);
+  return jsonToVec3(j, v) && std::fabs(v.x) <= limit && std::fabs(v.y) <= limit && std::fabs(v.z) <= limit;
+}
+
+bool isTrue(const json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_boolean() && it->get<bool>();
 }
 
 void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
   const json& j = d.json;
-  auto check = [&](const char* key, bool ok, const char* what) {
-    if (j.contains(key) && !ok) r.error(d.file, d.path, key, std::string("expected ") + what + ", got " + describeJson(j[key]));
+  auto check = [&](const char* key, auto ok, const std::string& what) {
+    auto it = j.find(key);
+    if (it != j.end() && !ok(*it)) r.error(d.file, d.path, key, "expected " + what + ", got " + describeJson(*it));
   };
-  check("tag", j.value("tag", json()).is_string(), "a text");
-  check("active", j.value("active", json()).is_boolean(), "true or false");
-  check("position", isVector(j.value("position", json())), "a vector [x, y] or [x, y, z]");
-  check("scale", isVector(j.value("scale", json())), "a vector [x, y] or [x, y, z]");
-  check("rotation", j.value("rotation", json()).is_number(), "a number of degrees");
-  check("survive", j.value("survive", json()).is_boolean(), "true or false");
-  check("modal", j.value("modal", json()).is_boolean(), "true or false");
-  if (j.value("survive", false) && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
+  check("tag", [](const json& v) { return v.is_string(); }, "a text");
+  check("active", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check("position", [](const json& v) { return isBoundedVector(v, kMaxPosition); },
+        "a vector [x, y] or [x, y, z] within 1e4");
+  check("scale", [](const json& v) { return isBoundedVector(v, kMaxScale); }, "a vector [x, y] or [x, y, z] within 1e3");
+  check("rotation", [](const json& v) { return isFieldNumber(v) && std::fabs(v.get<double>()) <= kMaxRotation; },
+        "a number of degrees within 1e5");
+  check("survive", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check("modal", [](const json& v) { return v.is_boolean(); }, "true or false");
+  if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 
 void checkComponent(Reader& r, const ObjectDesc& d, const ObjectDesc::ComponentDesc& c, const DescContext& ctx) {
@@ -190,19 +305,30 @@ void checkComponent(Reader& r, const ObjectDesc& d, const ObjectDesc::ComponentD
     r.error(d.file, d.path, c.key, "unknown component type \"" + c.type + "\"");
     return;
   }
+  bool fieldsFit = true;
   for (const auto& [name, value] : c.fields.items()) {
     const std::string where = c.key + "." + name;
     if (name == "enabled" || (c.type == "Button" && name == "interactable")) {
-      if (!value.is_boolean()) r.error(d.file, d.path, where, "expected true or false");
+      if (!value.is_boolean()) {
+        r.error(d.file, d.path, where, "expected true or false");
+        fieldsFit = false;
+      }
       continue;
     }
     const FieldInfo* f = info->field(name);
     if (!f) {
       r.error(d.file, d.path, where, "unknown field of " + c.type);
+      fieldsFit = false;
       continue;
     }
     std::string why = f->validate(value, ctx);
-    if (!why.empty()) r.error(d.file, d.path, where, why);
+    if (!why.empty()) {
+      r.error(d.file, d.path, where, why);
+      fieldsFit = false;
+    }
+  }
+  if (fieldsFit && info->check) {
+    for (const auto& p : info->check(c.fields, d.path, ctx)) r.error(d.file, d.path, c.key + "." + p.field, p.what);
   }
 }
 
@@ -215,11 +341,32 @@ void checkTree(Reader& r, const std::vector<ObjectDesc>& list, const DescContext
 }
 
 void finishRead(Reader& r, const std::string& file, const std::optional<json>& j, LoadResult& result) {
-  if (j) r.readList((*j)["objects"], file, "", result.roots, 0);
+  if (j) {
+    FileRead top{file};
+    r.reading.push_back(file);
+    r.readList((*j)["objects"], top, "", result.roots, 0);
+  }
   if (result.errors.empty()) {
     DescContext ctx(result.roots);
     checkTree(r, result.roots, ctx, true);
   }
+  r.finish();
+}
+
+// Reading never throws on content; anything else (memory) still ends as an error of
+// this scene, so a loading worker has nothing to re-throw.
+template <class Fn>
+LoadResult guardedRead(const std::string& sceneName, int buildIndex, const std::string& file, Fn&& read) {
+  LoadResult result;
+  result.sceneName = sceneName;
+  result.buildIndex = buildIndex;
+  try {
+    read(result);
+  } catch (const std::exception& e) {
+    result.roots.clear();
+    result.errors.push_back(file + ": could not be read: " + e.what());
+  }
+  return result;
 }
 
 // Builds objects first, then sets fields, so references can point anywhere in the scene.
@@ -277,40 +424,39 @@ void assignFields(const ObjectDesc& d, Object& o, const BuildContext& ctx) {
 
 LoadResult readSceneText(const std::string& file, const std::string& text, const std::string& sceneName,
                          int buildIndex) {
-  LoadResult result;
-  result.sceneName = sceneName;
-  result.buildIndex = buildIndex;
-  Reader r{&result.errors};
-  auto j = r.parseText(file, text);
-  finishRead(r, file, j, result);
-  return result;
+  return guardedRead(sceneName, buildIndex, file, [&](LoadResult& result) {
+    Reader r(&result.errors);
+    auto j = r.parseText(file, text);
+    finishRead(r, file, j, result);
+  });
 }
 
 LoadResult readScene(const std::string& sceneName, int buildIndex) {
-  LoadResult result;
-  result.sceneName = sceneName;
-  result.buildIndex = buildIndex;
   const std::string relative = sceneName + ".json";
   const std::string file = "scenes/" + relative;
-  auto path = Assets::safeRelative(relative) ? Assets::get().sceneFile(relative) : std::nullopt;
-  if (!path) {
-    result.errors.push_back(file + ": no such scene file");
-    return result;
-  }
-  std::ifstream in(*path);
-  std::stringstream text;
-  text << in.rdbuf();
-  Reader r{&result.errors};
-  auto j = r.parseText(file, text.str());
-  finishRead(r, file, j, result);
-  return result;
+  return guardedRead(sceneName, buildIndex, file, [&](LoadResult& result) {
+    auto path = Assets::safeRelative(relative) ? Assets::get().sceneFile(relative) : std::nullopt;
+    if (!path) {
+      result.errors.push_back(file + ": no such scene file");
+      return;
+    }
+    std::string why;
+    auto text = readText(*path, why);
+    if (!text) {
+      result.errors.push_back(file + ": " + why);
+      return;
+    }
+    Reader r(&result.errors);
+    auto j = r.parseText(file, *text);
+    finishRead(r, file, j, result);
+  });
 }
 
 std::unique_ptr<Scene> buildScene(const LoadResult& desc) {
   auto scene = std::make_unique<Scene>(desc.sceneName, desc.buildIndex);
   for (const auto& d : desc.roots) {
     Object& root = scene->addRoot(createObject(d));
-    if (d.json.value("survive", false)) scene->keepAcrossLoads(root);
+    if (isTrue(d.json, "survive")) scene->keepAcrossLoads(root);
   }
   SceneBuildContext ctx(*scene);
   for (size_t i = 0; i < desc.roots.size(); ++i) assignFields(desc.roots[i], *scene->roots()[i], ctx);

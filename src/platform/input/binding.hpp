@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/core/field_traits.hpp"
+#include "platform/core/registry.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/core/value.hpp"
 
@@ -18,6 +19,12 @@ class Object;
 /// does not fit.
 bool callBinding(Object& self, const Ref<Object>& target, const std::string& component, const std::string& operation,
                  const Arg& arg, std::string_view who);
+
+/// Checks a binding as written in a scene file, before anything is pressed: the component
+/// type exists and sits on the target (self when no target is given), the type has the
+/// operation, and the argument fits it.
+std::vector<FieldProblem> checkBinding(const nlohmann::json& fields, std::string_view selfPath,
+                                       const ValidateContext& ctx);
 
 /// An argument in a scene file: a whole number, a number or a text.
 template <>

@@ -11,7 +11,8 @@ void Button::Describe(TypeBuilder<Button>& t) {
   t.field("target", &Button::target)
       .field("component", &Button::component)
       .field("operation", &Button::operation)
-      .field("arg", &Button::arg);
+      .field("arg", &Button::arg)
+      .check(checkBinding);
 }
 
 FB_REGISTER_COMPONENT(Button)

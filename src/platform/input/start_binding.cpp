@@ -11,7 +11,8 @@ void StartBinding::Describe(TypeBuilder<StartBinding>& t) {
   t.field("target", &StartBinding::target)
       .field("component", &StartBinding::component)
       .field("operation", &StartBinding::operation)
-      .field("arg", &StartBinding::arg);
+      .field("arg", &StartBinding::arg)
+      .check(checkBinding);
 }
 
 FB_REGISTER_COMPONENT(StartBinding)

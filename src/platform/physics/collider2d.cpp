@@ -40,7 +40,7 @@ FieldInfo circleField() {
   f.name = "circle";
   f.kind = "a radius in world units";
   f.validate = [](const nlohmann::json& j, const ValidateContext&) -> std::string {
-    if (j.is_number() && j.get<float>() > 0.0f) return "";
+    if (isFieldNumber(j) && j.get<float>() > 0.0f) return "";
     return "expected a radius above 0, got " + describeJson(j);
   };
   f.assign = [](Component& c, const nlohmann::json& j, const BuildContext&) {
@@ -81,13 +81,14 @@ bool Collider2D::contains(Vec3 world) const {
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
   // "box" and "circle" both set the shape, so they are written by hand.
   t.custom(boxField())
+      .above(0, kMaxFieldNumber)
       .custom(circleField())
       .field("trigger", &Collider2D::trigger)
       .field("offset", &Collider2D::offset);
 }
 
 void BoxTrigger3D::Describe(TypeBuilder<BoxTrigger3D>& t) {
-  t.field("size", &BoxTrigger3D::size).field("offset", &BoxTrigger3D::offset);
+  t.field("size", &BoxTrigger3D::size).range(0, kMaxFieldNumber).field("offset", &BoxTrigger3D::offset);
 }
 
 FB_REGISTER_COMPONENT(Collider2D)

@@ -141,25 +141,41 @@ void ParticleSystem::simulate(float dt) {
   if (playing_ && !emitting_ && !looping && particles_.empty()) playing_ = false;
 }
 
+// One system never needs more live particles than this (the busiest effect keeps about
+// 150); the buffer is reserved up front, so the bound is also a memory bound.
+constexpr int kMaxParticleCount = 10000;
+// A cycle or a life of an hour is already far past any effect.
+constexpr double kMaxSeconds = 3600;
+
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
   t.field("burst", &ParticleSystem::burst)
+      .range(0, kMaxParticleCount)
       .field("rate", &ParticleSystem::rate)
+      .range(0, kMaxParticleCount)
       .field("duration", &ParticleSystem::duration)
+      .above(0, kMaxSeconds)
       .field("looping", &ParticleSystem::looping)
       .field("playOnAwake", &ParticleSystem::playOnAwake)
       .field("maxParticles", &ParticleSystem::maxParticles)
+      .range(0, kMaxParticleCount)
       .field("lifetime", &ParticleSystem::lifetime)
+      .range(0, kMaxSeconds)
       .field("lifetimeRandom", &ParticleSystem::lifetimeRandom)
+      .range(0, kMaxSeconds)
       .field("speed", &ParticleSystem::speed)
       .field("speedRandom", &ParticleSystem::speedRandom)
+      .range(0, kMaxFieldNumber)
       .field("angle", &ParticleSystem::angle)
       .field("spread", &ParticleSystem::spread)
       .field("radius", &ParticleSystem::radius)
       .field("gravity", &ParticleSystem::gravity)
       .field("drag", &ParticleSystem::drag)
       .field("startSize", &ParticleSystem::startSize)
+      .range(0, kMaxFieldNumber)
       .field("endSize", &ParticleSystem::endSize)
+      .range(0, kMaxFieldNumber)
       .field("sizeRandom", &ParticleSystem::sizeRandom)
+      .range(0, 1)
       .field("startColor", &ParticleSystem::startColor)
       .field("endColor", &ParticleSystem::endColor)
       .field("image", &ParticleSystem::image)

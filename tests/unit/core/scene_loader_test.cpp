@@ -1,6 +1,10 @@
 #include "platform/core/scene_loader.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
@@ -20,7 +24,7 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
       {R"({"things": []})", "t.json: (scene): objects: expected a top-level object with a list \"objects\""},
       {R"({"objects": [{"name": "a", "colour": 1}]})", "t.json: a: colour: unknown key"},
       {R"({"objects": [{"name": "a", "position": [1]}]})",
-       "t.json: a: position: expected a vector [x, y] or [x, y, z], got [1]"},
+       "t.json: a: position: expected a vector [x, y] or [x, y, z] within 1e4, got [1]"},
       {R"({"objects": [{"name": "a", "children": [{"name": "b", "active": "yes"}]}]})",
        "t.json: a/b: active: expected true or false, got \"yes\""},
       {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
@@ -28,7 +32,7 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "fields": {"lable": "x"}}]}]})",
        "t.json: a: Probe.lable: unknown field of Probe"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "fields": {"counter": 1.5}}]}]})",
-       "t.json: a: Probe.counter: expected a whole number, got 1.5"},
+       "t.json: a: Probe.counter: expected a whole number from -2147483648 to 2147483647, got 1.5"},
       {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "fields": {"other": "a/zz"}}]}]})",
        "t.json: a: Probe.other: no object \"a/zz\""},
       {R"({"objects": [{"name": "a", "sprite": {"image": "no/such/picture"}}]})",
@@ -47,6 +51,183 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
     ASSERT_FALSE(r.ok()) << c.text;
     EXPECT_EQ(r.errors[0].substr(0, std::string(c.error).size()), c.error) << c.text;
   }
+}
+
+// Wrong types, numbers out of range and bad bindings: each is an error naming the object
+// and field, never an exception.
+TEST_F(EngineTest, WrongTypesAndRangesAreErrorsNotAborts) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": 5}]})", "t.json: Object: name: expected a text, got 5"},
+      {R"({"objects": [{"name": {}}]})", "t.json: Object: name: expected a text, got {}"},
+      {R"({"objects": [{"name": "a", "survive": 1}]})", "t.json: a: survive: expected true or false, got 1"},
+      {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "fields": [1], "enabled": true}]}]})",
+       "t.json: a: Probe.fields: expected an object of fields, got [1]"},
+      {R"({"objects": [{"name": "a", "rotation": 1e400}]})", "t.json: (scene): json: not valid JSON"},
+      {R"({"objects": [{"name": "a", "rotation": 1e39}]})",
+       "t.json: a: rotation: expected a number of degrees within 1e5, got 1e+39"},
+      {R"({"objects": [{"name": "a", "position": [3e38, 0]}]})", "t.json: a: position: expected a vector"},
+      {R"({"objects": [{"name": "a", "scale": [1, -2000]}]})", "t.json: a: scale: expected a vector"},
+      {R"({"objects": [{"name": "a", "sprite": {"order": 4294967297}}]})",
+       "t.json: a: sprite.order: expected a whole number from -2147483648 to 2147483647, got 4294967297"},
+      {R"({"objects": [{"name": "a", "sprite": {"order": -2147483649}}]})", "t.json: a: sprite.order: expected"},
+      {R"({"objects": [{"name": "a", "particles": {"maxParticles": 2000000000}}]})",
+       "t.json: a: particles.maxParticles: expected from 0 to 10000, got 2000000000"},
+      {R"({"objects": [{"name": "a", "particles": {"rate": -5}}]})",
+       "t.json: a: particles.rate: expected from 0 to 10000, got -5"},
+      {R"({"objects": [{"name": "a", "particles": {"burst": -3}}]})", "t.json: a: particles.burst: expected from 0"},
+      {R"({"objects": [{"name": "a", "particles": {"lifetime": -1}}]})",
+       "t.json: a: particles.lifetime: expected from 0"},
+      {R"({"objects": [{"name": "a", "particles": {"duration": 0}}]})",
+       "t.json: a: particles.duration: expected above 0"},
+      {R"({"objects": [{"name": "a", "particles": {"speed": 1e300}}]})",
+       "t.json: a: particles.speed: expected a number from -1e6 to 1e6"},
+      {R"({"objects": [{"name": "a", "collider2d": {"box": [0, 1]}}]})",
+       "t.json: a: collider2d.box: expected above 0"},
+      {R"({"objects": [{"name": "a", "collider2d": {"box": [1, -1]}}]})",
+       "t.json: a: collider2d.box: expected above 0"},
+      {R"({"objects": [{"name": "a", "collider2d": {"circle": 1e39}}]})",
+       "t.json: a: collider2d.circle: expected a radius above 0"},
+      {R"({"objects": [{"name": "a", "trigger3d": {"size": [1, -1, 1]}}]})", "t.json: a: trigger3d.size: expected from 0"},
+      {R"({"comment": )" "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+       "t.json: (scene): json: nested deeper than 100 levels (line 1)"},
+  };
+  for (const auto& c : cases) {
+    LoadResult r = readSceneText("t.json", c.text, "t", -1);
+    ASSERT_FALSE(r.ok()) << c.text;
+    EXPECT_EQ(r.errors[0].substr(0, std::string(c.error).size()), c.error) << c.text << "\n" << r.errors[0];
+  }
+}
+
+TEST_F(EngineTest, BindingsAreCheckedAtLoadNamingFileButtonAndField) {
+  struct Case {
+    const char* binding;
+    const char* error;  // "" when the binding is sound
+  };
+  const Case cases[] = {
+      {R"("component": "Probe", "operation": "bump")", ""},
+      {R"("target": "p", "component": "Probe", "operation": "bumpBy", "arg": 2)", ""},
+      {R"("component": "Probe", "operation": "NoSuchOp")", "t.json: p/b: button.operation: Probe has no operation \"NoSuchOp\""},
+      {R"("component": "Nope", "operation": "bump")", "t.json: p/b: button.component: no component type \"Nope\""},
+      {R"("target": "p/b", "component": "Probe", "operation": "bump")",
+       "t.json: p/b: button.target: object \"p/b\" has no Probe"},
+      {R"("component": "Probe", "operation": "bumpBy", "arg": "two")",
+       "t.json: p/b: button.arg: Probe.bumpBy takes a whole number"},
+      {R"("component": "Probe", "operation": "bumpBy")", "t.json: p/b: button.arg: Probe.bumpBy takes a whole number"},
+      {R"("operation": "bump")", "t.json: p/b: button.component: a binding needs the component type to call"},
+  };
+  for (const auto& c : cases) {
+    // The probe sits on the parent; "b" carries its own Probe only where the binding has no target.
+    const std::string text = std::string(R"({"objects": [{"name": "p", "components": [{"type": "Probe"}], "children": [)") +
+                             R"({"name": "b", "components": [{"type": "Probe"}], "button": {)" + c.binding + "}}]}]}";
+    std::string withoutOwnProbe = text;
+    if (std::string(c.binding).find("target") != std::string::npos) {
+      withoutOwnProbe.replace(withoutOwnProbe.find(R"("components": [{"type": "Probe"}], "button")"),
+                              std::string(R"("components": [{"type": "Probe"}], )").size(), "");
+    }
+    LoadResult r = readSceneText("t.json", withoutOwnProbe, "t", -1);
+    if (std::string(c.error).empty()) {
+      EXPECT_TRUE(r.ok()) << c.binding << "\n" << (r.ok() ? "" : r.errors[0]);
+    } else {
+      ASSERT_EQ(r.errors.size(), 1u) << c.binding;
+      EXPECT_EQ(r.errors[0], c.error);
+    }
+  }
+}
+
+// Scene files written to a folder searched before the fixtures.
+class SceneLimitsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    dir = std::filesystem::temp_directory_path() / ("fb_limits_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes/prefabs");
+    Assets::get().setRoots({dir, FB_SOURCE_DIR "/tests/fixtures/assets", FB_BUILD_ASSETS});
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    EngineTest::TearDown();
+  }
+  void write(const std::string& relative, const std::string& text) {
+    std::ofstream(dir / "scenes" / relative) << text;
+  }
+  static std::string includes(const std::string& file, int times) {
+    std::string list;
+    for (int i = 0; i < times; ++i) list += std::string(i ? "," : "") + R"({"include": ")" + file + R"("})";
+    return R"({"objects": [)" + list + "]}";
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(SceneLimitsTest, AFileThatIncludesItselfIsACycleReportedOncePerInclude) {
+  write("prefabs/self.json", includes("prefabs/self.json", 7));
+  write("first.json", includes("prefabs/self.json", 1));
+  LoadResult r = readScene("first", 0);
+  ASSERT_EQ(r.errors.size(), 7u);
+  EXPECT_EQ(r.errors[0],
+            "scenes/prefabs/self.json: (scene): include: \"prefabs/self.json\" is already being read (an include cycle)");
+}
+
+TEST_F(SceneLimitsTest, IncludeCountsAreBoundedPerFileAndPerScene) {
+  write("prefabs/leaf.json", R"({"objects": [{"name": "leaf"}]})");
+  write("first.json", includes("prefabs/leaf.json", SceneLimits::kMaxIncludesPerFile));
+  EXPECT_TRUE(readScene("first", 0).ok());
+  write("first.json", includes("prefabs/leaf.json", SceneLimits::kMaxIncludesPerFile + 1));
+  LoadResult r = readScene("first", 0);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0], "scenes/first.json: (scene): include: more than 32 includes in one file");
+
+  // A fan-out without any cycle: 8 x 8 x 8 includes of the leaf.
+  write("prefabs/fan2.json", includes("prefabs/leaf.json", 8));
+  write("prefabs/fan1.json", includes("prefabs/fan2.json", 8));
+  write("first.json", includes("prefabs/fan1.json", 8));
+  r = readScene("first", 0);
+  ASSERT_EQ(r.errors.size(), 1u);
+  // Each fan1 costs 1 + 8 x 9 includes: the second one crosses 128 at its seventh fan2.
+  EXPECT_EQ(r.errors[0], "scenes/prefabs/fan1.json: (scene): include: more than 128 includes in the scene");
+}
+
+TEST_F(SceneLimitsTest, NestingObjectCountAndFileSizeAreBounded) {
+  std::string nested = R"({"name": "x"})";
+  for (int i = 0; i < SceneLimits::kMaxObjectDepth; ++i) nested = R"({"name": "n", "children": [)" + nested + "]}";
+  write("first.json", R"({"objects": [)" + nested + "]}");
+  LoadResult r = readScene("first", 0);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].substr(0, 22), "scenes/first.json: n/n");
+  EXPECT_NE(r.errors[0].find(": children: objects nested deeper than 32"), std::string::npos);
+
+  std::string many;
+  for (int i = 0; i <= SceneLimits::kMaxObjects; ++i) many += std::string(i ? "," : "") + R"({"name": "o"})";
+  write("first.json", R"({"objects": [)" + many + "]}");
+  r = readScene("first", 0);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0], "scenes/first.json: (scene): children: more than 5000 objects in the scene");
+
+  write("first.json", R"({"comment": ")" + std::string(SceneLimits::kMaxFileBytes, 'x') + R"(", "objects": []})");
+  r = readScene("first", 0);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0], "scenes/first.json: larger than 4 MiB");
+}
+
+TEST_F(SceneLimitsTest, ErrorsPastTheLimitAreCountedNotListed) {
+  std::string bad;
+  for (int i = 0; i < 150; ++i) bad += std::string(i ? "," : "") + R"({"name": "o", "colour": 1})";
+  write("first.json", R"({"objects": [)" + bad + "]}");
+  LoadResult r = readScene("first", 0);
+  ASSERT_EQ(r.errors.size(), SceneLimits::kMaxErrors + 1);
+  EXPECT_EQ(r.errors.back(), "... and 50 more errors");
+}
+
+TEST_F(EngineTest, AnObjectKeepsItsOwnKeysNotACopyOfItsChildren) {
+  LoadResult r = readSceneText("t.json", R"({"objects": [{"name": "a", "position": [1, 2], "children": [{"name": "b"}]}]})",
+                               "t", -1);
+  ASSERT_TRUE(r.ok());
+  EXPECT_FALSE(r.roots[0].json.contains("children"));
+  EXPECT_TRUE(r.roots[0].json.contains("position"));
+  ASSERT_EQ(r.roots[0].children.size(), 1u);
 }
 
 TEST_F(EngineTest, ValidFileBuildsObjectsComponentsAndReferences) {

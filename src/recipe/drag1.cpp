@@ -10,6 +10,8 @@
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/tween/tween_system.hpp"
+#include "platform/tween/tweens.hpp"
 #include "recipe/making.hpp"
 
 namespace fb {
@@ -26,6 +28,35 @@ constexpr std::array<std::pair<std::string_view, int>, 6> kIngredients = {{
 
 // "grinder" is listed and "ice_bowl" is not: the ice bowl keeps its hint while carried.
 constexpr std::array<std::string_view, 6> kHintDroppers = {"jug", "cream_bottle", "milk", "bowlp", "bowlm", "grinder"};
+
+// Where the position tweens running on o would leave it, in world units: they are
+// applied oldest first, so the latest writes last, as in every frame. Its position when
+// none runs.
+Vec3 restPosition(const Object& o) {
+  const Object* parent = o.parent();
+  Vec3 local = o.localPosition();
+  for (const TweenInfo& t : TweenSystem::get().tweensOf(o)) {
+    switch (t.kind) {
+      case TweenKind::LocalMove:
+      case TweenKind::LocalJump:
+        local = t.end;
+        break;
+      case TweenKind::LocalMoveX:
+        local.x = t.end.x;
+        break;
+      case TweenKind::LocalMoveY:
+        local.y = t.end.x;
+        break;
+      case TweenKind::Move:
+      case TweenKind::Jump:
+        local = parent ? parent->toLocal(t.end) : t.end;
+        break;
+      default:
+        break;
+    }
+  }
+  return parent ? parent->toWorld(local) : local;
+}
 
 }  // namespace
 
@@ -60,7 +91,11 @@ void Drag1::dropHint() {
 void Drag1::OnPointerDown() {
   const Vec3 p = object().position();
   offset = p - pointerWorld();
-  pos = p;
+  // A press during the arrival slide ends the slide, so from now on only the pointer
+  // moves the object and the drop test reads where it is drawn; a release sends it to
+  // where the slide would have left it, not back to a spot half off the screen.
+  pos = restPosition(object());
+  tweens::killMoves(object());
   if (dropsHintOnPress(object().name())) dropHint();
   ActionDownEvent.raise();
 }

@@ -51,7 +51,8 @@ class Drag1 : public Component {
   Notification ActionDownEvent;
   Notification ActionMoveEvent;
   Notification ActionUpEvent;
-  Vec3 pos{0, 0, 0};  // world position at the press; the release puts the object back there
+  Vec3 pos{0, 0, 0};  // world position at the press (or where a slide running then would have
+                     // left it); the release puts the object back there
 };
 
 }  // namespace fb

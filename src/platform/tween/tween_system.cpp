@@ -239,6 +239,13 @@ int TweenSystem::kill(const Object& o) {
   return forEachLive(byObject(o), [this](TweenRecord& r) { end(r); });
 }
 
+int TweenSystem::killMoves(const Object& o) {
+  auto moves = [h = o.handle()](const TweenRecord& r, const TweenExtra& x) {
+    return x.object == h && writesPosition(r.kind);
+  };
+  return forEachLive(moves, [this](TweenRecord& r) { end(r); });
+}
+
 void TweenSystem::killAll() {
   forEachLive([](const TweenRecord&, const TweenExtra&) { return true; }, [this](TweenRecord& r) { end(r); });
   if (!slots_.inPass()) sweep();

@@ -61,6 +61,8 @@ class TweenSystem : public FrameSystem {
   int pause(const Object& object);
   int resume(const Object& object);
   int kill(const Object& object);
+  /// Ends, without their completions, the tweens that write the object's position.
+  int killMoves(const Object& object);
   /// Ends every tween silently (tests, shutdown).
   void killAll();
 

@@ -2,6 +2,21 @@
 
 namespace fb {
 
+bool writesPosition(TweenKind kind) {
+  switch (kind) {
+    case TweenKind::Move:
+    case TweenKind::LocalMove:
+    case TweenKind::LocalMoveX:
+    case TweenKind::LocalMoveY:
+    case TweenKind::Jump:
+    case TweenKind::LocalJump:
+    case TweenKind::ShakePosition:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string_view kindName(TweenKind kind) {
   switch (kind) {
     case TweenKind::Move:

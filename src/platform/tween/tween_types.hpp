@@ -44,6 +44,8 @@ enum class RotateMode : uint8_t {
 inline constexpr int kEndless = -1;
 
 std::string_view kindName(TweenKind kind);
+/// Whether a tween of this kind writes the object's position (moves, jumps, position shakes).
+bool writesPosition(TweenKind kind);
 std::string_view loopTypeName(LoopType type);
 
 /// A running tween as the system sees it.

@@ -131,5 +131,8 @@ int resume(const Object& object) {
 int kill(const Object& object) {
   return TweenSystem::get().kill(object);
 }
+int killMoves(const Object& object) {
+  return TweenSystem::get().killMoves(object);
+}
 
 }  // namespace fb::tweens

@@ -66,6 +66,9 @@ int kill(std::string_view id);
 int pause(const Object& object);
 int resume(const Object& object);
 int kill(const Object& object);
+/// Ends the tweens that write the object's position (moves, jumps, position shakes),
+/// without their completions; its other tweens go on.
+int killMoves(const Object& object);
 
 }  // namespace tweens
 }  // namespace fb

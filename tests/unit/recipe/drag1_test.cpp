@@ -10,6 +10,7 @@
 #include "platform/argtween/arg_tween_system.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/tween/tween_system.hpp"
 #include "recipe_fixture.hpp"
 
 namespace fb {
@@ -106,6 +107,48 @@ TEST_F(Drag1Test, AnObjectOutsideTheTableOnlyMovesAndEndsItsHint) {
   EXPECT_NE(grinder.get<Drag1>(), nullptr);
   pointer(start, false);
   EXPECT_NEAR(grinder.position().y, start.y, 1e-4f);
+}
+
+// The jug's arrival slide (0.5 s) is still carrying it when it is pressed.
+class Drag1SlideTest : public Drag1Test {
+ protected:
+  void SetUp() override {
+    RecipeTest::SetUp();
+    GameManager::Instance().selected_mango = true;
+    open("making");
+    frames(framesFor(0.2f));
+    ASSERT_FALSE(TweenSystem::get().tweensOf(object("jug")).empty());
+  }
+  Vec3 grip() { return object("jug").get<Collider2D>()->worldCenter(); }
+};
+
+TEST_F(Drag1SlideTest, APressEndsTheSlideAndTheHeldItemFollowsThePointer) {
+  Object& jug = object("jug");
+  const Vec3 pressedAt = jug.position();
+  ASSERT_GT(pressedAt.x, 2.2f) << "still on its way in";
+  const Vec3 offset = pressedAt - grip();
+  pointer(grip(), true);
+  EXPECT_TRUE(TweenSystem::get().tweensOf(jug).empty());
+  for (Vec3 p : {Vec3{1.5f, -3.5f, 0}, Vec3{1.2f, -3.8f, 0}}) {
+    pointer(p, true);  // the frame's tween phase runs after the drag: nothing moves it back
+    EXPECT_NEAR(jug.position().x, p.x + offset.x, 1e-3f);
+    EXPECT_NEAR(jug.position().y, p.y + offset.y, 1e-3f);
+  }
+  pointer({1.2f, -3.8f, 0}, false);  // let go: to where the slide was taking it
+  EXPECT_NEAR(jug.position().x, 2.15f, 1e-4f);
+  EXPECT_NEAR(jug.position().y, -1.48f, 1e-4f);
+  frames(framesFor(0.5f));
+  EXPECT_NEAR(jug.position().x, 2.15f, 1e-4f);
+}
+
+TEST_F(Drag1SlideTest, TheBlenderTakesTheItemWhereItIsDrawn) {
+  const Bounds b = grinderBounds();
+  const Vec3 offset = object("jug").position() - grip();
+  const Vec3 pivot{0.5f * (b.min.x + b.max.x), 0.5f * (b.min.y + b.max.y), 0};
+  pointer(grip(), true);
+  pointer(pivot - offset, true);
+  EXPECT_TRUE(handedOver("jug"));
+  EXPECT_TRUE(b.contains2D(object("jug").position()));
 }
 
 class Drag1HintTest : public Drag1Test, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};

@@ -110,6 +110,20 @@ TEST_F(TweenTest, KillByIdOrObjectEndsWithoutCompletion) {
   EXPECT_EQ(TweenSystem::get().count(), 0u);
 }
 
+TEST_F(TweenTest, KillMovesEndsOnlyThePositionTweensOfTheObject) {
+  Object& a = make("a");
+  Object& other = make("other");
+  Tween moves[] = {tweens::localMoveX(a, 1, 0.5f), tweens::localMove(a, {1, 1, 0}, 0.5f),
+                   tweens::move(a, {1, 1, 0}, 0.5f), tweens::localJump(a, {1, 0, 0}, 1, 1, 0.5f),
+                   tweens::shakePosition(a, 0.5f, 0.2f)};
+  Tween kept[] = {tweens::scale(a, {2, 2, 2}, 0.5f), tweens::localRotate(a, 90, 0.5f),
+                  tweens::localMoveX(other, 1, 0.5f)};
+  frames(2);
+  EXPECT_EQ(tweens::killMoves(a), 5);
+  for (const Tween& t : moves) EXPECT_FALSE(t.isActive());
+  for (const Tween& t : kept) EXPECT_TRUE(t.isActive());
+}
+
 TEST_F(TweenTest, PauseAndResumeByObjectAndByHandle) {
   Object& a = make("a");
   Tween t = tweens::localMoveX(a, 1, 0.5f).ease(Ease::Linear);

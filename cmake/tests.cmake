@@ -50,3 +50,15 @@ add_test(NAME cli.unknown_option COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown option 
 add_test(NAME cli.unknown_scene
   COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown scene \"nosuch\"; the scenes are: startup, MainMenu, .*demo"
           $<TARGET_FILE:fruitblend> --headless --scene nosuch)
+
+# Command-line mistakes end with a usage error naming the problem, never a crash or a pass.
+file(WRITE ${CMAKE_BINARY_DIR}/cli/empty.scn "# nothing but a comment\n")
+file(WRITE ${CMAKE_BINARY_DIR}/cli/a_file "")
+function(fb_cli_test name code text)
+  add_test(NAME cli.${name} COMMAND ${CMAKE_COMMAND} "-DCMD=$<TARGET_FILE:fruitblend>;${ARGN}" -DCODE=${code}
+           "-DTEXT=${text}" -P ${CMAKE_SOURCE_DIR}/cmake/expect_run.cmake)
+endfunction()
+fb_cli_test(script_is_a_folder 2 "is a folder, not a script" --headless --script ${CMAKE_BINARY_DIR}/cli)
+fb_cli_test(script_without_commands 2 "has no commands" --headless --script ${CMAKE_BINARY_DIR}/cli/empty.scn)
+fb_cli_test(screenshots_folder_cannot_be_made 2 "cannot create the folder"
+            --headless --screenshots ${CMAKE_BINARY_DIR}/cli/a_file/shots)

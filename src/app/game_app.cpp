@@ -67,6 +67,11 @@ std::string firstScene(const Options& options) {
 }
 
 int runScript(Engine& engine, const Options& options, HeadlessServices services) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(options.script, ec)) {
+    Log::error(options.script + ": is a folder, not a script");
+    return 2;
+  }
   std::ifstream in(options.script);
   if (!in) {
     Log::error(options.script + ": cannot be read");
@@ -78,6 +83,11 @@ int runScript(Engine& engine, const Options& options, HeadlessServices services)
   std::string error;
   if (!parseScript(text.str(), lines, error)) {
     Log::error(options.script + ": " + error);
+    return 2;
+  }
+  if (lines.empty()) {
+    // A run that checks nothing must not pass as if it had.
+    Log::error(options.script + ": has no commands");
     return 2;
   }
   ScenarioRunner runner(engine, std::move(services));
@@ -97,7 +107,6 @@ int runHeadless(const Options& options) {
   ScenarioRunner runner(engine, services);
   runner.frames(options.frames < 0 ? 1 : options.frames);
   if (!options.screenshots.empty()) {
-    std::filesystem::create_directories(options.screenshots);
     std::string error;
     if (!saveScreenshot((std::filesystem::path(options.screenshots) / "last.png").string(), error)) {
       Log::error("screenshot: " + error);
@@ -145,6 +154,14 @@ int runGame(const Options& options) {
     return 2;
   }
   if (options.checkContent) return checkContent() == 0 ? 0 : 1;
+  if (!options.screenshots.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.screenshots, ec);
+    if (ec) {
+      Log::error("--screenshots " + options.screenshots + ": cannot create the folder (" + ec.message() + ")");
+      return 2;
+    }
+  }
   Random::seed(options.seed);
   Store::get().open(prefsFolder(options));
   const int code = options.headless ? runHeadless(options) : runWindowed(options);

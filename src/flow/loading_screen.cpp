@@ -17,9 +17,7 @@ void LoadingScreen::showPicture(int i) {
 }
 
 int32_t LoadingScreen::countScreen() {
-  Store& store = Store::get();
-  store.setInt(kScreenCountKey, store.getInt(kScreenCountKey) + 1);
-  return store.getInt(kScreenCountKey);
+  return Store::get().increment(kScreenCountKey);
 }
 
 }  // namespace fb

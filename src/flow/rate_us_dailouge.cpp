@@ -17,9 +17,7 @@ void RateUSDailouge::Awake() {
 }
 
 void RateUSDailouge::ShowCallOut() {
-  Store& store = Store::get();
-  store.setInt(kRequestCountKey, store.getInt(kRequestCountKey) + 1);
-  if (store.getInt(kRequestCountKey) % 2 != 0) return;
+  if (Store::get().increment(kRequestCountKey) % 2 != 0) return;
   CallOut->setActive(true);
   aSrc->Play();
 }

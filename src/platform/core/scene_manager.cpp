@@ -68,6 +68,7 @@ bool SceneManager::enterNow(std::string_view name) {
 
 bool SceneManager::enter(LoadResult result) {
   if (!result.ok()) {
+    ++failedLoads_;
     for (const auto& e : result.errors) Log::error(e);
     Log::error("scene \"" + result.sceneName + "\" not entered: " + std::to_string(result.errors.size()) +
               (result.errors.size() == 1 ? " error" : " errors"));

@@ -50,6 +50,8 @@ class SceneManager {
   /// Drops the current scene and survivors; engine only.
   void reset();
   bool hasPending() const { return pending_.has_value(); }
+  /// How many loads so far found errors and left the current scene in place.
+  int failedLoads() const { return failedLoads_; }
 
  private:
   struct Pending {
@@ -64,6 +66,7 @@ class SceneManager {
   std::unique_ptr<Scene> current_;
   Scene survivors_{"survivors", -1};
   std::optional<Pending> pending_;
+  int failedLoads_ = 0;
 };
 
 }  // namespace fb

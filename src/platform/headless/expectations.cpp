@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,8 +24,19 @@ namespace fb {
 float parseNumber(const std::string& word) {
   char* end = nullptr;
   const float v = std::strtof(word.c_str(), &end);
-  if (word.empty() || *end != '\0') throw ScriptError("\"" + word + "\" is not a number");
+  if (word.empty() || *end != '\0' || !std::isfinite(v)) throw ScriptError("\"" + word + "\" is not a number");
   return v;
+}
+
+// A whole number that fits an int exactly ("2147483647" included, "1e10" and "1.5" not).
+int parseInt(const std::string& word) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(word.c_str(), &end, 10);
+  if (word.empty() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+    throw ScriptError("\"" + word + "\" is not a whole number that fits an int");
+  }
+  return static_cast<int>(v);
 }
 
 namespace {
@@ -167,7 +180,7 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
     check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
   } else if (what == "store") {
     const int actual = Store::get().getInt(w[2]);
-    check(static_cast<int>(parseNumber(w.at(3))) == actual, w[3], std::to_string(actual));
+    check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));
   } else if (what == "record") {
     RecordAccess* rec = RecordAccess::installed();
     auto actual = rec ? rec->read(w[2]) : std::nullopt;
@@ -180,7 +193,7 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
       if (adRequestName(static_cast<AdRequest>(k)) == w[2]) actual = services_.adverts->count(static_cast<AdRequest>(k));
     }
     if (actual < 0) throw ScriptError("unknown advert request " + w[2]);
-    check(static_cast<int>(parseNumber(w.at(3))) == actual, w[3], std::to_string(actual));
+    check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));
   } else if (what == "link" || what == "link-has") {
     const auto& opened = services_.links->opened();
     const std::string last = opened.empty() ? "(none)" : opened.back();
@@ -188,7 +201,7 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
     check(ok && !opened.empty(), "\"" + w[2] + "\"", "\"" + last + "\"");
   } else if (what == "links") {
     const int actual = static_cast<int>(services_.links->opened().size());
-    check(static_cast<int>(parseNumber(w[2])) == actual, w[2], std::to_string(actual));
+    check(parseInt(w[2]) == actual, w[2], std::to_string(actual));
   } else if (what == "log") {
     check(Log::contains(w[2]), "a log line containing \"" + w[2] + "\"", "none");
   } else if (what == "quit") {

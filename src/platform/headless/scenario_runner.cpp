@@ -19,6 +19,29 @@ namespace fb {
 
 float parseNumber(const std::string& word);
 
+namespace {
+
+// Bounds of scenario numbers: a count or a span past these is a typing mistake, and a
+// value cast to int past INT_MAX would not run at all.
+constexpr double kMaxFrames = 10'000'000;  // about 46 hours of game time
+constexpr double kMaxSeconds = kMaxFrames / 60;
+
+int parseCount(const std::string& word) {
+  const double v = parseNumber(word);
+  if (v < 0 || v > kMaxFrames || std::floor(v) != v) {
+    throw ScriptError("\"" + word + "\" is not a whole number from 0 to 10000000");
+  }
+  return static_cast<int>(v);
+}
+
+float parseSeconds(const std::string& word) {
+  const float v = parseNumber(word);
+  if (v < 0 || v > kMaxSeconds) throw ScriptError("\"" + word + "\" is not a number of seconds from 0 to 166666");
+  return v;
+}
+
+}  // namespace
+
 ScenarioRunner::ScenarioRunner(Engine& engine, HeadlessServices services)
     : engine_(engine), services_(std::move(services)) {}
 
@@ -102,17 +125,19 @@ void ScenarioRunner::execute(const ScriptLine& line) {
   size_t used = 0;
   if (cmd == "wait") {
     need(2);
-    frames(framesFor(parseNumber(w[1])));
+    frames(framesFor(parseSeconds(w[1])));
   } else if (cmd == "frames") {
     need(2);
-    frames(static_cast<int>(parseNumber(w[1])));
+    frames(parseCount(w[1]));
   } else if (cmd == "set" && w.size() >= 4 && w[1] == "record") {
     RecordAccess* rec = RecordAccess::installed();
     if (!rec || !rec->write(w[2], w[3])) throw ScriptError("cannot set record field " + w[2] + " to " + w[3]);
   } else if (cmd == "load") {
     need(2);
+    const int failedBefore = SceneManager::get().failedLoads();
     if (!SceneManager::get().load(w[1])) throw ScriptError("unknown scene " + w[1]);
     frames(1);
+    if (SceneManager::get().failedLoads() != failedBefore) throw ScriptError("scene " + w[1] + " failed to load");
   } else if (cmd == "random") {
     need(2);
     const float u = parseNumber(w[1]);
@@ -128,7 +153,7 @@ void ScenarioRunner::execute(const ScriptLine& line) {
     Vec3 at = pointerTarget(w, 1, used);
     need(2 + used);
     pointerAt(at, true);
-    frames(framesFor(parseNumber(w[1 + used])) - 1);
+    frames(framesFor(parseSeconds(w[1 + used])) - 1);
     pointerAt(at, false);
   } else if (cmd == "press" || cmd == "drag") {
     pointerAt(pointerTarget(w, 1, used), true);
@@ -139,7 +164,7 @@ void ScenarioRunner::execute(const ScriptLine& line) {
     need(3);
     if (w[1] != "escape") throw ScriptError("only the escape key is known");
     Input::setBackKey(true);
-    frames(framesFor(parseNumber(w[2])));
+    frames(framesFor(parseSeconds(w[2])));
     Input::setBackKey(false);
   } else if (cmd == "expect") {
     expect(w);

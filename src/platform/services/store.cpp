@@ -131,6 +131,13 @@ bool Store::setInt(std::string_view key, int32_t value) {
   return save();
 }
 
+int32_t Store::increment(std::string_view key) {
+  const int32_t now = getInt(key);
+  const int32_t next = now == INT32_MAX ? now : now + 1;
+  setInt(key, next);
+  return getInt(key);
+}
+
 void Store::clearMemory() { values_.clear(); }
 
 bool Store::save() const {

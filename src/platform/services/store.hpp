@@ -23,6 +23,9 @@ class Store {
   /// Writes and makes the value durable. Returns false (and logs) when the disk refused;
   /// the value is kept in memory either way.
   bool setInt(std::string_view key, int32_t value);
+  /// Adds one to a counter, stopping at the largest int32 (a counter never wraps
+  /// negative), and makes it durable. Returns the new value.
+  int32_t increment(std::string_view key);
   bool has(std::string_view key) const;
   const std::filesystem::path& file() const { return file_; }
   void clearMemory();

@@ -79,12 +79,31 @@ TEST_F(RunnerTest, CommandErrorsFailTheRun) {
       {"load nowhere\n", "unknown scene nowhere"},
       {"expect pos high 1\n", "too few arguments"},
       {"expect sprite\n", "expect needs what and a value"},
+      {"frames 1e10\n", "\"1e10\" is not a whole number from 0 to 10000000"},
+      {"frames nan\n", "\"nan\" is not a number"},
+      {"frames -1\n", "\"-1\" is not a whole number"},
+      {"frames 2.5\n", "\"2.5\" is not a whole number"},
+      {"wait 1e30\n", "\"1e30\" is not a number of seconds"},
+      {"wait inf\n", "\"inf\" is not a number"},
+      {"hold button -2\n", "\"-2\" is not a number of seconds"},
+      {"random nan\n", "\"nan\" is not a number"},
+      {"expect store k 1e10\n", "\"1e10\" is not a whole number that fits an int"},
+      {"expect store k 2147483648\n", "\"2147483648\" is not a whole number that fits an int"},
+      {"load broken\n", "t.scn:1: load broken: scene broken failed to load"},
   };
   for (const auto& c : cases) {
     std::string errors;
     EXPECT_EQ(run(c.script, &errors), 1) << c.script;
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
   }
+}
+
+TEST_F(RunnerTest, StoreExpectationsCompareWholeIntsExactly) {
+  ASSERT_TRUE(enter("pointer"));
+  Store::get().setInt("big", INT32_MAX);
+  std::string errors;
+  EXPECT_EQ(run("expect store big 2147483647\n", &errors), 0) << errors;
+  EXPECT_EQ(run("expect store big 2147483646\n", &errors), 1);
 }
 
 TEST(ScriptParse, QuotesAndComments) {

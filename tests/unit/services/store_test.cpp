@@ -40,6 +40,18 @@ TEST_F(StoreTest, ValuesSurviveARestartAndAbsentKeysReadZero) {
   EXPECT_FALSE(b.has("coin"));
 }
 
+TEST_F(StoreTest, CountersSaturateAtTheLargestIntAndStayDurable) {
+  Store a;
+  a.open(dir);
+  EXPECT_EQ(a.increment("ads"), 1);
+  ASSERT_TRUE(a.setInt("ads", INT32_MAX - 1));
+  EXPECT_EQ(a.increment("ads"), INT32_MAX);
+  EXPECT_EQ(a.increment("ads"), INT32_MAX);
+  Store b;
+  b.open(dir);
+  EXPECT_EQ(b.getInt("ads"), INT32_MAX);
+}
+
 TEST_F(StoreTest, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
   const char* broken[] = {"garbage", "fruitblend store 1\nads 3\n", "fruitblend store 1\nads x\nend 1\n",
                           "fruitblend store 1\nads 3\nend 2\n"};

@@ -28,8 +28,9 @@ TEST_F(LastSceneTest, TheBackKeyOpensTheSceneBeforeInTheFirstFrameItIsHeld) {
     const char* from;
     const char* to;
   };
-  for (Case c : {Case{"MainMenu", "startup"}, Case{"Selection", "MainMenu"}, Case{"final", "decoration"},
-                 Case{"decoration", "glass"}}) {
+  // Scenes whose own scripts leave the back key alone (the recipe scenes hand off to
+  // "Selection" themselves).
+  for (Case c : {Case{"MainMenu", "startup"}, Case{"Selection", "MainMenu"}, Case{"loading", "minigame"}}) {
     SCOPED_TRACE(c.from);
     enterWithLastScene(c.from);
     Input::setBackKey(true);

@@ -6,6 +6,8 @@
 #include "platform/core/object.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/tween/tweens.hpp"
+#include "recipe/final.hpp"
 #include "recipe/fruit_selection.hpp"
 #include "recipe/scene_lookup.hpp"
 
@@ -13,22 +15,57 @@ namespace fb {
 namespace {
 
 constexpr int kSoundTap = 3;
-constexpr std::array<std::string_view, 5> kStrawTags = {"straw1", "straw2", "straw3", "straw4", "straw5"};
+constexpr int kDrink = 0;
+constexpr float kDrainSeconds = 5.0f;  // from the present scale, on every press
+constexpr std::string_view kSipTweens = "straw";
+
+struct StrawGlass {
+  std::string_view tag;
+  std::string_view glassName;
+};
+constexpr std::array<StrawGlass, 5> kStraws = {{
+    {"straw1", "glass1"},
+    {"straw2", "glass2"},
+    {"straw3", "glass3"},
+    {"straw4", "glass4"},
+    {"straw5", "glass5"},
+}};
 
 }  // namespace
 
-bool onclick::isStrawTag(std::string_view tag) {
-  for (std::string_view straw : kStrawTags) {
-    if (straw == tag) return true;
+int onclick::strawNumber(std::string_view tag) {
+  for (size_t i = 0; i < kStraws.size(); ++i) {
+    if (kStraws[i].tag == tag) return static_cast<int>(i) + 1;
   }
-  return false;
+  return 0;
 }
 
 void onclick::OnPointerDown() {
-  if (isStrawTag(object().tag())) return;
+  if (const int straw = strawNumber(object().tag())) {
+    sip(straw);
+  } else {
+    fruitTap();
+  }
+}
+
+void onclick::sip(int straw) {
+  scene().require("sip").require<AudioSource>().Play();
+  Object& drinking = scene().require(kStraws[static_cast<size_t>(straw - 1)].glassName);
+  tweens::scale(drinking.child(kDrink), {0, 0, 0}, kDrainSeconds).id(kSipTweens);
+}
+
+void onclick::fruitTap() {
   Fruit_selection& selection = scene().require<Fruit_selection>();
   soundAt(*selection.sounds, kSoundTap).Play();
   selection.call_selection(&object());
+}
+
+void onclick::OnPointerUp() {
+  if (!isStrawTag(object().tag())) return;
+  scene().require("sip").require<AudioSource>().Stop();
+  // Paused for good: the next press starts a fresh drain from where this one stopped.
+  tweens::pause(kSipTweens);
+  scene().require<final>().check = true;
 }
 
 void onclick::Describe(TypeBuilder<onclick>&) {}

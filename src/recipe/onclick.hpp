@@ -1,9 +1,11 @@
 #pragma once
-// onclick: the tap handler on the fruit pieces of "fruit_selection" (and, in "final", on
-// the straws). A press on an object without a straw tag plays the fruit scene's tap sound
-// (child 3 of its `sounds`) and hands the object to Fruit_selection::call_selection.
-// Straw-tagged objects ("straw1" to "straw5") are never handed to the fruit scene; their
-// sipping comes with the final scene.
+// onclick: the tap handler on the fruit pieces of "fruit_selection" and on the straws of
+// "final". On a straw (tags "straw1" to "straw5") a press plays the sip sound ("sip") and
+// drains the drink of the glass of the same number ("glass1" to "glass5", child 0) towards
+// nothing over 5 s; the release stops the sound, pauses every sip tween (id "straw") and
+// asks the final scene to bring its controls in. On any other object a press plays the
+// fruit scene's tap sound (child 3 of its `sounds`) and hands the object to
+// Fruit_selection::call_selection; its release does nothing.
 #include <string_view>
 
 #include "platform/core/component.hpp"
@@ -15,13 +17,21 @@ class TypeBuilder;
 
 class onclick : public Component {
  public:
+  /// The straw number of a tag, 1 for "straw1" to 5 for "straw5"; 0 for any other tag.
+  static int strawNumber(std::string_view tag);
   /// Whether a tag is one of "straw1" to "straw5".
-  static bool isStrawTag(std::string_view tag);
+  static bool isStrawTag(std::string_view tag) { return strawNumber(tag) != 0; }
 
   /// Input phase, the frame of the press.
   void OnPointerDown() override;
+  /// Input phase, the frame of the release.
+  void OnPointerUp() override;
 
   static void Describe(TypeBuilder<onclick>& t);
+
+ private:
+  void sip(int straw);
+  void fruitTap();
 };
 
 }  // namespace fb

@@ -11,11 +11,16 @@
 namespace fb {
 namespace {
 
-TEST(OnclickTags, OnlyTheFiveStrawTagsAreStraws) {
-  for (const char* tag : {"straw1", "straw2", "straw3", "straw4", "straw5"})
+TEST(OnclickTags, OnlyTheFiveStrawTagsAreStrawsEachWithItsGlassNumber) {
+  int n = 0;
+  for (const char* tag : {"straw1", "straw2", "straw3", "straw4", "straw5"}) {
     EXPECT_TRUE(onclick::isStrawTag(tag)) << tag;
-  for (const char* tag : {"", "straw", "straw0", "straw6", "Straw1", "glass"})
+    EXPECT_EQ(onclick::strawNumber(tag), ++n) << tag;
+  }
+  for (const char* tag : {"", "straw", "straw0", "straw6", "Straw1", "glass", "straw11"}) {
     EXPECT_FALSE(onclick::isStrawTag(tag)) << tag;
+    EXPECT_EQ(onclick::strawNumber(tag), 0) << tag;
+  }
 }
 
 class OnclickTest : public test::RecipeTest {

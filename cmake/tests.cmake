@@ -9,7 +9,7 @@ target_compile_options(fb_test_support PRIVATE ${FB_WARNINGS})
 target_link_libraries(fb_test_support PUBLIC fb_app fb_game fb_platform GTest::gtest GTest::gmock)
 target_compile_definitions(fb_test_support PUBLIC
   FB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FB_BUILD_ASSETS="${FB_ASSET_BUILD_DIR}")
-target_precompile_headers(fb_test_support PRIVATE
+fb_precompile(fb_test_support PRIVATE
   <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <memory> <optional>
   <string> <string_view> <vector>)
 
@@ -28,7 +28,7 @@ foreach(dir ${unit_dirs})
   target_compile_options(unit_${suite} PRIVATE ${FB_WARNINGS})
   # Object files come only from object libraries named here directly.
   target_link_libraries(unit_${suite} PRIVATE fb_test_support fb_app fb_game fb_platform)
-  target_precompile_headers(unit_${suite} REUSE_FROM fb_test_support)
+  fb_precompile(unit_${suite} REUSE_FROM fb_test_support)
   add_dependencies(unit_${suite} fb_assets)
   gtest_discover_tests(unit_${suite} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 30)
 endforeach()

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "flow/game_manager.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/record_fields.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/scenario_runner.hpp"
@@ -145,8 +147,14 @@ int checkContent() {
   return errors;
 }
 
+void installRecordFields() {
+  static const RecordFields fields = RecordFields::of<GameManager>(&GameManager::Instance);
+  RecordFields::install(&fields);
+}
+
 int runGame(const Options& options) {
   Log::setLevel(options.logLevel);
+  installRecordFields();
   if (!setUpContent(options)) return 1;
   if (!options.scene.empty() && !SceneManager::get().manifest().knows(options.scene)) {
     Log::error("unknown scene \"" + options.scene + "\"; the scenes are: " +

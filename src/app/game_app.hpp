@@ -8,6 +8,9 @@ namespace fb {
 /// Runs the game as the options say; returns the process exit code.
 int runGame(const Options& options);
 
+/// Lets scenario scripts reach the game record by field name; runGame calls it.
+void installRecordFields();
+
 /// Checks every scene of the manifest; prints each error; returns the number of errors.
 int checkContent();
 

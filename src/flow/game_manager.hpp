@@ -10,10 +10,15 @@
 
 namespace fb {
 
+template <class T>
+class RecordBuilder;
+
 class GameManager {
  public:
   /// The single record, created on first access.
   static GameManager& Instance();
+  /// Names every field for scenario scripts ("set record", "expect record").
+  static void Describe(RecordBuilder<GameManager>& r);
 
   int32_t topping = 0;
   int32_t topping_design = 0;

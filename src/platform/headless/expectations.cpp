@@ -5,10 +5,10 @@
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/record_fields.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/headless/bindings.hpp"
-#include "platform/headless/record_access.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/headless/target.hpp"
 #include "platform/input/button.hpp"
@@ -182,8 +182,8 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
     const int actual = Store::get().getInt(w[2]);
     check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));
   } else if (what == "record") {
-    RecordAccess* rec = RecordAccess::installed();
-    auto actual = rec ? rec->read(w[2]) : std::nullopt;
+    const RecordFields* rec = RecordFields::installed();
+    auto actual = rec ? rec->show(w[2]) : std::nullopt;
     if (!actual) throw ScriptError("no record field " + w[2]);
     const std::string expected = w.size() > 3 ? w[3] : "";
     check(sameValue(expected, *actual), "\"" + expected + "\"", "\"" + *actual + "\"");

@@ -5,10 +5,10 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/record_fields.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/headless/bindings.hpp"
-#include "platform/headless/record_access.hpp"
 #include "platform/headless/target.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -130,8 +130,8 @@ void ScenarioRunner::execute(const ScriptLine& line) {
     need(2);
     frames(parseCount(w[1]));
   } else if (cmd == "set" && w.size() >= 4 && w[1] == "record") {
-    RecordAccess* rec = RecordAccess::installed();
-    if (!rec || !rec->write(w[2], w[3])) throw ScriptError("cannot set record field " + w[2] + " to " + w[3]);
+    const RecordFields* rec = RecordFields::installed();
+    if (!rec || !rec->read(w[2], w[3])) throw ScriptError("cannot set record field " + w[2] + " to " + w[3]);
   } else if (cmd == "load") {
     need(2);
     const int failedBefore = SceneManager::get().failedLoads();

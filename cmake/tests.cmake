@@ -62,3 +62,7 @@ fb_cli_test(script_is_a_folder 2 "is a folder, not a script" --headless --script
 fb_cli_test(script_without_commands 2 "has no commands" --headless --script ${CMAKE_BINARY_DIR}/cli/empty.scn)
 fb_cli_test(screenshots_folder_cannot_be_made 2 "cannot create the folder"
             --headless --screenshots ${CMAKE_BINARY_DIR}/cli/a_file/shots)
+
+# The Debian package installs into a temporary root and the installed game runs from there.
+add_test(NAME package.deb_install COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/package_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package.deb_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -23,6 +23,7 @@ AudioBackend& AudioBackend::get() {
 }
 
 void AudioSource::Play() {
+  if (kind() == AudioKind::Sound && !AudioSwitches::on(AudioKind::Sound)) return;
   AudioBackend::get().play(*this);
 }
 void AudioSource::Stop() {
@@ -48,7 +49,8 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
   t.field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume)
-      .field("playOnAwake", &AudioSource::playOnAwake);
+      .field("playOnAwake", &AudioSource::playOnAwake)
+      .field("music", &AudioSource::music);
 }
 
 FB_REGISTER_COMPONENT(AudioSource)

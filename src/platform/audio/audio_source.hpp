@@ -5,6 +5,11 @@
 // playOnAwake plays once when the source wakes; switching the source or its object off
 // stops it, and so does destroying it. A source on a surviving object is neither, so it
 // plays on across scene loads.
+// The player's switches (audio_switches.hpp): with the sound switch off, Play of a sound
+// source does nothing and a sound already playing is heard at volume 0; with the music
+// switch off, a music source still plays (so it goes on where it is when switched back
+// on) but is heard at volume 0.
+#include "platform/audio/audio_switches.hpp"
 #include "platform/core/asset.hpp"
 #include "platform/core/component.hpp"
 
@@ -19,7 +24,11 @@ class AudioSource : public Component {
   bool loop = false;
   float volume = 1.0f;
   bool playOnAwake = false;
+  bool music = false;  // follows the music switch; every other source the sound switch
 
+  AudioKind kind() const { return music ? AudioKind::Music : AudioKind::Sound; }
+  /// The volume heard now: volume, or 0 while this source's switch is off.
+  float audibleVolume() const { return AudioSwitches::on(kind()) ? volume : 0.0f; }
   void Play();
   void Stop();
   bool isPlaying() const;

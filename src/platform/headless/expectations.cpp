@@ -152,6 +152,9 @@ void expectObject(const std::vector<std::string>& w) {
   } else if (what == "playing") {
     const bool actual = requireComponent<AudioSource>(o, "audio source").isPlaying();
     check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
+  } else if (what == "volume") {
+    const float actual = requireComponent<AudioSource>(o, "audio source").audibleVolume();
+    checkNumbers({n(3)}, {actual}, tolerance(w, 4, 0.01f));
   } else if (what == "field") {
     const std::string& typeField = w.at(3);
     const size_t dot = typeField.find('.');

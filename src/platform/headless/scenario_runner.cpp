@@ -168,6 +168,12 @@ void ScenarioRunner::execute(const ScriptLine& line) {
     Input::setBackKey(false);
   } else if (cmd == "expect") {
     expect(w);
+  } else if (cmd == "window") {
+    need(3);
+    const float width = parseNumber(w[1]);
+    const float height = parseNumber(w[2]);
+    if (width < 90 || height < 160 || width > 4096 || height > 4096) throw ScriptError("a window of 90x160 to 4096x4096");
+    Camera::setWindowSize(static_cast<int>(width), static_cast<int>(height));
   } else if (cmd == "shot") {
     need(2);
     shot(w[1]);

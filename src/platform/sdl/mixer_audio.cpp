@@ -110,8 +110,8 @@ void MixerAudio::play(const AudioSource& source) {
   const int ch = Mix_PlayChannel(-1, c, source.loop ? -1 : 0);
   if (ch < 0 || ch >= static_cast<int>(owners_.size())) return;  // every channel busy
   owners_[static_cast<size_t>(ch)] = Ref<const AudioSource>(&source);
-  volumes_[static_cast<size_t>(ch)] = source.volume;
-  Mix_Volume(ch, mixVolume(source.volume));
+  volumes_[static_cast<size_t>(ch)] = source.audibleVolume();
+  Mix_Volume(ch, mixVolume(source.audibleVolume()));
 }
 
 void MixerAudio::stop(const AudioSource& source) {
@@ -127,13 +127,16 @@ bool MixerAudio::isPlaying(const AudioSource& source) const {
 }
 
 void MixerAudio::run(float) {
-  // Volume is a plain field: follow it while the source plays. A source destroyed
-  // without OnDestroy (never woken) leaves its channel to finish.
+  // Volume is a plain field and the player's switches can silence it: follow both while
+  // the source plays. A source destroyed without OnDestroy (never woken) leaves its
+  // channel to finish.
   for (size_t ch = 0; ch < owners_.size(); ++ch) {
     const AudioSource* s = owners_[ch].get();
-    if (!s || s->volume == volumes_[ch]) continue;
-    volumes_[ch] = s->volume;
-    Mix_Volume(static_cast<int>(ch), mixVolume(s->volume));
+    if (!s) continue;
+    const float heard = s->audibleVolume();
+    if (heard == volumes_[ch]) continue;
+    volumes_[ch] = heard;
+    Mix_Volume(static_cast<int>(ch), mixVolume(heard));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/render/camera.hpp"
 #include "platform/render/view.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
@@ -16,10 +17,12 @@ struct SoftwareTarget::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SceneRenderer> scene;
 
-  bool open(std::string& error) {
-    if (renderer) return true;
+  // A surface of the window's size; a new size makes a new surface and renderer.
+  bool open(int width, int height, std::string& error) {
+    if (renderer && surface->w == width && surface->h == height) return true;
+    release();
     SdlLibraries::ensureImage();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
       error = std::string("no surface: ") + SDL_GetError();
       return false;
@@ -33,11 +36,15 @@ struct SoftwareTarget::Impl {
     return true;
   }
 
-  ~Impl() {
+  void release() {
     scene.reset();  // its textures belong to the renderer
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = nullptr;
   }
+
+  ~Impl() { release(); }
 };
 
 SoftwareTarget::SoftwareTarget() : impl_(std::make_unique<Impl>()) {}
@@ -49,8 +56,10 @@ SoftwareTarget& SoftwareTarget::get() {
 }
 
 bool SoftwareTarget::drawCurrent(std::string& error) {
-  if (!impl_->open(error)) return false;
-  const View view = View::letterbox(kWidth, kHeight);
+  const int width = Camera::windowWidth();
+  const int height = Camera::windowHeight();
+  if (!impl_->open(width, height, error)) return false;
+  const View view = View::letterbox(width, height);
   impl_->scene->clear(view);
   impl_->scene->drawCurrent(view);
   SDL_RenderFlush(impl_->renderer);

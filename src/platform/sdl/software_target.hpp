@@ -1,7 +1,8 @@
 #pragma once
-// An off-screen 540x960 drawing target: SDL's software renderer on a surface. Needs no
-// window and no display, and draws with the same SceneRenderer as the window. Kept for
-// the process, so its rasters are made once.
+// An off-screen drawing target of the camera's window size (540x960 unless a run sets
+// another): SDL's software renderer on a surface. Needs no window and no display, and
+// draws with the same SceneRenderer as the window. Kept for the process, so its rasters
+// are made once per size.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,9 +11,6 @@ namespace fb {
 
 class SoftwareTarget {
  public:
-  static constexpr int kWidth = 540;
-  static constexpr int kHeight = 960;
-
   static SoftwareTarget& get();
   ~SoftwareTarget();
 

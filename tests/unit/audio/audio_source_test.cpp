@@ -9,6 +9,7 @@
 #include "platform/audio/headless_audio.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/services/store.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace fb {
@@ -49,7 +50,8 @@ class AudioSourceScenes : public test::EngineTest {
     std::ofstream(root_ / "scenes" / "a.json") << R"({"objects": [
       {"name": "music", "survive": true, "audio": {"clip": "tune", "loop": true, "playOnAwake": true}},
       {"name": "local", "audio": {"clip": "tune", "loop": true, "playOnAwake": true}},
-      {"name": "quiet", "audio": {"clip": "tune"}}]})";
+      {"name": "quiet", "audio": {"clip": "tune"}},
+      {"name": "tune", "audio": {"clip": "tune", "loop": true, "volume": 0.5, "music": true}}]})";
     std::ofstream(root_ / "scenes" / "b.json") << R"({"objects": []})";
     Assets::get().setRoots({root_});
     std::string error;
@@ -88,6 +90,55 @@ TEST_F(AudioSourceScenes, FieldsComeFromTheSceneFile) {
   EXPECT_TRUE(music.loop);
   EXPECT_TRUE(music.playOnAwake);
   EXPECT_FLOAT_EQ(music.volume, 1.0f);
+}
+
+TEST_F(AudioSourceScenes, TheSwitchesSilenceTheirOwnKindOfSource) {
+  struct Case {
+    bool soundOn, musicOn;
+    bool soundPlays;
+    float soundHeard, musicHeard;  // the music plays in every case
+  };
+  const Case cases[] = {
+      {true, true, true, 1.0f, 0.5f},
+      {false, true, false, 0.0f, 0.5f},
+      {true, false, true, 1.0f, 0.0f},
+      {false, false, false, 0.0f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(enter("a"));
+    AudioSwitches::set(AudioKind::Sound, c.soundOn);
+    AudioSwitches::set(AudioKind::Music, c.musicOn);
+    AudioSource& sound = source("quiet");
+    AudioSource& music = source("tune");
+    EXPECT_TRUE(music.music);
+    sound.Play();
+    music.Play();
+    EXPECT_EQ(sound.isPlaying(), c.soundPlays) << c.soundOn << c.musicOn;
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FLOAT_EQ(sound.audibleVolume(), c.soundHeard);
+    EXPECT_FLOAT_EQ(music.audibleVolume(), c.musicHeard);
+  }
+  EXPECT_EQ(Store::get().getInt("sound_off"), 1);
+  EXPECT_EQ(Store::get().getInt("music_off"), 1);
+}
+
+TEST_F(AudioSourceScenes, SwitchingOffWhilePlayingSilencesAndOnAgainGoesOnWithoutARestart) {
+  ASSERT_TRUE(enter("a"));
+  AudioSource& music = source("tune");
+  AudioSource& sound = source("local");  // a looped sound, playing since its scene woke
+  music.Play();
+  EXPECT_TRUE(AudioSwitches::on(AudioKind::Music)) << "on by default";
+  EXPECT_TRUE(AudioSwitches::on(AudioKind::Sound)) << "on by default";
+  AudioSwitches::set(AudioKind::Music, false);
+  AudioSwitches::set(AudioKind::Sound, false);
+  frames(30);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(sound.isPlaying());
+  EXPECT_FLOAT_EQ(music.audibleVolume(), 0);
+  EXPECT_FLOAT_EQ(sound.audibleVolume(), 0);
+  AudioSwitches::set(AudioKind::Music, true);
+  EXPECT_FLOAT_EQ(music.audibleVolume(), 0.5f);
+  EXPECT_TRUE(music.isPlaying());
 }
 
 }  // namespace

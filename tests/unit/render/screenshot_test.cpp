@@ -66,7 +66,7 @@ class DemoScreenshot : public test::EngineTest {
     }
     return n;
   }
-  View view_ = View::letterbox(SoftwareTarget::kWidth, SoftwareTarget::kHeight);
+  View view_ = View::letterbox(540, 960);
   fs::path path_;
 };
 
@@ -118,6 +118,21 @@ TEST_F(DemoScreenshot, TextAndParticlesAreDrawn) {
   const int sparkles = countIn(scene().findAny("fountain")->position() + Vec3{0, 0.6f, 0}, 0.5f, 0.6f,
                                [](Rgb c) { return c.r > 200 && c.g > 140 && c.b < 150; });
   EXPECT_GT(sparkles, 20);
+}
+
+TEST_F(DemoScreenshot, ATallerWindowDrawsTheSameAreaLetterboxed) {
+  const Rgb mango = at("mango");
+  Camera::setWindowSize(540, 1170);
+  std::string why;
+  ASSERT_TRUE(saveScreenshot(path_.string(), why)) << why;
+  view_ = View::letterbox(540, 1170);
+  EXPECT_EQ(view_.viewport.y, 105);
+  EXPECT_TRUE(near(at("mango"), mango, 2));
+  const Rgb bar = rgb(SoftwareTarget::get().pixel(270, 50));
+  EXPECT_FALSE(near(bar, at("mango", 0, 0), 40)) << "above the 9:16 area";
+  EXPECT_EQ(SoftwareTarget::get().pixel(539, 1169) != 0, true) << "the surface has the window's size";
+  EXPECT_EQ(SoftwareTarget::get().pixel(539, 1170), 0u) << "and no more";
+  Camera::setWindowSize(540, 960);
 }
 
 }  // namespace

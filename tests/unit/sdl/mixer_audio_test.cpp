@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/services/store.hpp"
 
 namespace fb {
 namespace {
@@ -53,6 +53,23 @@ TEST_F(MixerAudioTest, SourcesPlayOnTheirOwnChannelsUntilStopped) {
   EXPECT_TRUE(music.isPlaying());  // stopping one leaves the other
   music.Stop();
   EXPECT_FALSE(music.isPlaying());
+}
+
+TEST_F(MixerAudioTest, ChannelVolumeFollowsTheMusicSwitch) {
+  AudioSource& music = source("music", true);
+  music.music = true;
+  music.volume = 0.5f;
+  music.Play();
+  ASSERT_TRUE(music.isPlaying());
+  const int full = Mix_Volume(0, -1);  // the first free channel; -1 asks without changing
+  EXPECT_EQ(full, MIX_MAX_VOLUME / 2);
+  AudioSwitches::set(AudioKind::Music, false);
+  mixer_.run(0);
+  EXPECT_EQ(Mix_Volume(0, -1), 0);
+  EXPECT_TRUE(music.isPlaying());
+  AudioSwitches::set(AudioKind::Music, true);
+  mixer_.run(0);
+  EXPECT_EQ(Mix_Volume(0, -1), full);
 }
 
 TEST_F(MixerAudioTest, AShortClipEndsByItself) {

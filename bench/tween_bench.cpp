@@ -4,8 +4,12 @@
 //
 //   ./build/bench/tween_bench
 //
+// Two floors: a loop that eases and writes the same properties through the engine's property
+// writer, and a loop that eases and writes 10,000 plain floats in one array.
+//
 // Counters: ns_per_tween (one tween's update), allocs_per_frame, and in BM_TweenVsPlainLoop
-// the ratio of the tween update to the plain loop over the same objects (target <= 1.5).
+// the ratio of the tween update to the property-writer loop over the same objects (ratio)
+// and to the plain-float loop (float_ratio), the three loops taking turns at going first.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -74,10 +78,20 @@ struct Plain {
   ShakeParams shake;
 };
 
+// One eased float of the plain-float loop.
+struct PlainFloat {
+  Ease ease;
+  float duration;
+  double clock;
+  float from, to;
+};
+
 struct World {
   std::vector<std::unique_ptr<Object>> parents;
   std::vector<std::unique_ptr<Object>> objects;
   std::vector<Plain> plain;
+  std::vector<PlainFloat> floats;
+  std::vector<float> values;
 
   World() {
     Log::setQuiet(true);
@@ -163,6 +177,31 @@ struct World {
     }
   }
 
+  // The same durations and eases as the tweens, each float yoyoing between two values.
+  void startFloats() {
+    floats.clear();
+    values.assign(kTweens, 0.0f);
+    for (int i = 0; i < kTweens; ++i) {
+      const float d = 0.5f + static_cast<float>(i % 4) * 0.5f;
+      floats.push_back(PlainFloat{static_cast<Ease>(i % kEaseCount), d, 0, static_cast<float>(i % 5),
+                                  static_cast<float>(i % 3) - 1.0f});
+    }
+  }
+
+  // The bare floor: eases and writes a float, nothing else.
+  void stepFloats(float dt) {
+    float* out = values.data();
+    for (PlainFloat& p : floats) {
+      p.clock += dt;
+      const double loops = p.clock / p.duration;
+      const int k = static_cast<int>(loops);
+      float u = static_cast<float>(loops - k);
+      if (k & 1) u = 1.0f - u;
+      *out++ = p.from + (p.to - p.from) * evaluate(p.ease, u);
+    }
+    benchmark::DoNotOptimize(values.data());
+  }
+
   // The floor: the same eases, the same arithmetic and the same writes (through the same
   // property writer), with none of the system's bookkeeping (handles, flags, delays,
   // pauses, general loops, completions).
@@ -219,27 +258,51 @@ void BM_PlainEaseLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainEaseLoop)->Unit(benchmark::kMicrosecond);
 
-// Both loops over the same objects, alternating frame by frame so that both see the same
-// machine state; the counter "ratio" is tween time over plain-loop time.
+void BM_PlainFloatLoop(benchmark::State& state) {
+  World& w = world();
+  w.startFloats();
+  for (auto _ : state) w.stepFloats(kDt);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(kTweens, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainFloatLoop)->Unit(benchmark::kMicrosecond);
+
+// The tween update and both floors in one run, frame by frame, the three taking turns at
+// going first so that none of them always meets the caches the others left. "ratio" is
+// tween time over property-writer time, "float_ratio" tween time over plain-float time.
 void BM_TweenVsPlainLoop(benchmark::State& state) {
   World& w = world();
   w.startTweens();
   w.startPlain();
+  w.startFloats();
   using Clock = std::chrono::steady_clock;
-  Clock::duration tween{}, floor{};
+  Clock::duration spent[3]{};
+  auto runLoop = [&w](int which) {
+    if (which == 0) {
+      TweenSystem::get().run(kDt);
+    } else if (which == 1) {
+      w.stepPlain(kDt);
+    } else {
+      w.stepFloats(kDt);
+    }
+  };
+  int first = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    TweenSystem::get().run(kDt);
-    auto t1 = Clock::now();
-    w.stepPlain(kDt);
-    auto t2 = Clock::now();
-    tween += t1 - t0;
-    floor += t2 - t1;
+    for (int k = 0; k < 3; ++k) {
+      const int which = (first + k) % 3;
+      const auto t0 = Clock::now();
+      runLoop(which);
+      spent[which] += Clock::now() - t0;
+    }
+    first = (first + 1) % 3;
   }
   const double n = static_cast<double>(state.iterations()) * kTweens;
-  state.counters["tween_ns"] = std::chrono::duration<double, std::nano>(tween).count() / n;
-  state.counters["plain_ns"] = std::chrono::duration<double, std::nano>(floor).count() / n;
-  state.counters["ratio"] = static_cast<double>(tween.count()) / static_cast<double>(floor.count());
+  auto ns = [n](Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count() / n; };
+  state.counters["tween_ns"] = ns(spent[0]);
+  state.counters["plain_ns"] = ns(spent[1]);
+  state.counters["float_ns"] = ns(spent[2]);
+  state.counters["ratio"] = static_cast<double>(spent[0].count()) / static_cast<double>(spent[1].count());
+  state.counters["float_ratio"] = static_cast<double>(spent[0].count()) / static_cast<double>(spent[2].count());
   TweenSystem::get().killAll();
 }
 BENCHMARK(BM_TweenVsPlainLoop)->Unit(benchmark::kMicrosecond);

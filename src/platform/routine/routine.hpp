@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <exception>
 
+#include "platform/routine/frame_pool.hpp"
+
 namespace fb {
 
 class [[nodiscard]] Routine {
@@ -24,9 +26,11 @@ class [[nodiscard]] Routine {
     uint64_t waitFrame = 0;
     std::exception_ptr error;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    // Frames are recycled: a routine that restarts itself reuses the block it just freed.
+    static void* operator new(std::size_t bytes) { return frame_pool::take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { frame_pool::give(frame, bytes); }
+
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
@@ -63,6 +67,8 @@ struct Wait {
   void await_resume() const noexcept {}
 };
 
-inline Wait wait(float seconds) { return Wait{seconds}; }
+inline Wait wait(float seconds) {
+  return Wait{seconds};
+}
 
 }  // namespace fb

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.hpp"
+#include "platform/routine/frame_pool.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 
@@ -51,6 +52,25 @@ TEST_F(EngineTest, RoutinesRunSideBySide) {
   frames(30);
   EXPECT_EQ(countOf("second:slow2"), 2u);
   EXPECT_EQ(Scheduler::get().routineCount(), 0u);
+}
+
+TEST_F(EngineTest, RoutineStartedAgainReusesTheFrameOfTheOneBefore) {
+  ASSERT_TRUE(enter("second"));
+  Probe& probe = *scene().find<Probe>();
+  probe.call("slow");
+  frames(61);
+  ASSERT_EQ(Scheduler::get().routineCount(), 0u);
+  const size_t blocks = frame_pool::heapBlocks();
+  for (int i = 0; i < 3; ++i) {
+    probe.call("slow");
+    frames(61);
+  }
+  EXPECT_EQ(frame_pool::heapBlocks(), blocks);
+  probe.call("slow");
+  probe.call("slow");
+  EXPECT_EQ(frame_pool::heapBlocks(), blocks + 1) << "two live routines need two frames";
+  frames(61);
+  EXPECT_EQ(countOf("second:slow2"), 6u);
 }
 
 TEST_F(EngineTest, RoutineDiesWithItsSceneAndWithItsComponent) {

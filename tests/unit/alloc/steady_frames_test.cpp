@@ -1,0 +1,137 @@
+// Every scene the game ships, run headless: once it has settled, a frame allocates nothing
+// on the heap. The scenes come from the manifest, so a scene added to it is checked too.
+// This program replaces the global operator new to count; the counter only reads what
+// happens inside engine frames.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/core/assets.hpp"
+#include "platform/core/manifest.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/services/adverts.hpp"
+#include "platform/services/links.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}
+
+// GCC cannot see that these replacements pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  return operator new(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace fb::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Frames a scene gets to settle after it is entered (starts, intro tweens and routines,
+// lists growing to their size, caches filling), then frames run in all. A scene that hands
+// over to another one is measured on in the next scene once that one has settled.
+constexpr int kSettle = 300;
+constexpr int kRun = 900;
+
+// Every scene of the manifest: the scene order, then the extra scenes.
+std::vector<std::string> shippedScenes() {
+  std::string error;
+  auto m = loadManifest(FB_SOURCE_DIR "/assets/game.json", error);
+  if (!m) return {"<no manifest: " + error + ">"};
+  std::vector<std::string> names = m->sceneOrder;
+  names.insert(names.end(), m->extraScenes.begin(), m->extraScenes.end());
+  return names;
+}
+
+class SteadyFrames : public EngineTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Assets::get().setRoots({FB_SOURCE_DIR "/assets", FB_BUILD_ASSETS});
+    std::string error;
+    auto m = loadManifest(FB_SOURCE_DIR "/assets/game.json", error);
+    ASSERT_TRUE(m) << error;
+    SceneManager::get().setManifest(*m);
+    Adverts::set(&adverts);
+    LinkOpener::set(&links);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Adverts::set(nullptr);
+    LinkOpener::set(nullptr);
+  }
+
+  struct Count {
+    long long allocations = 0;
+    int frames = 0;  // settled frames measured
+  };
+
+  Count run(const std::string& name) {
+    Count c;
+    if (!enter(name)) return c;
+    const Scene* scene = SceneManager::get().currentOrNull();
+    int settle = kSettle;
+    for (int f = 0; f < kRun; ++f) {
+      const long long before = gAllocations.load(std::memory_order_relaxed);
+      engine->frame(kFrame);
+      const long long spent = gAllocations.load(std::memory_order_relaxed) - before;
+      if (SceneManager::get().currentOrNull() != scene || SceneManager::get().hasPending()) {
+        scene = SceneManager::get().currentOrNull();
+        settle = kSettle;
+        continue;
+      }
+      if (settle > 0) {
+        --settle;
+        continue;
+      }
+      c.allocations += spent;
+      ++c.frames;
+    }
+    return c;
+  }
+
+  RecordingAdverts adverts;
+  RecordingLinkOpener links;
+};
+
+TEST_P(SteadyFrames, AllocatesNothingOnceSettled) {
+  const Count c = run(GetParam());
+  ASSERT_GT(c.frames, 0) << GetParam() << " was not entered or never settled";
+  EXPECT_EQ(c.allocations, 0) << c.allocations << " heap allocations in " << c.frames << " settled frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SteadyFrames, ::testing::ValuesIn(shippedScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// The counter is the one in use: an allocation between two reads is seen.
+TEST(AllocationCounter, SeesAnAllocation) {
+  const long long before = gAllocations.load(std::memory_order_relaxed);
+  auto* kept = new std::vector<int>(100);
+  const long long spent = gAllocations.load(std::memory_order_relaxed) - before;
+  delete kept;
+  EXPECT_GE(spent, 1);
+}
+
+}  // namespace
+}  // namespace fb::test

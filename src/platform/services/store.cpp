@@ -1,6 +1,7 @@
 #include "platform/services/store.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kHeader = "fruitblend store 1";
 constexpr const char* kFileName = "store.txt";
+constexpr const char* kLockName = "store.lock";
 
 bool validKey(std::string_view key) {
   if (key.empty() || key.size() > 64) return false;
@@ -30,25 +32,44 @@ bool validKey(std::string_view key) {
 }
 
 // Parses the whole file; any deviation (truncation included: the end line carries the
-// count) makes it corrupt.
-bool parse(const std::string& text, std::map<std::string, int32_t, std::less<>>& out) {
+// count) makes it corrupt, and why is set.
+bool parse(const std::string& text, std::map<std::string, int32_t, std::less<>>& out, std::string& why) {
   std::istringstream in(text);
   std::string line;
-  if (!std::getline(in, line) || line != kHeader) return false;
+  if (!std::getline(in, line) || line != kHeader) {
+    why = "no header line";
+    return false;
+  }
   size_t count = 0;
+  int number = 1;
   while (std::getline(in, line)) {
+    ++number;
+    const std::string where = " on line " + std::to_string(number);
     std::istringstream fields(line);
     std::string key;
     long long value = 0;
     fields >> key >> value;
-    if (fields.fail()) return false;
     std::string rest;
-    if (fields >> rest) return false;
-    if (key == "end") return static_cast<size_t>(value) == count && !std::getline(in, line);
-    if (!validKey(key) || value < INT32_MIN || value > INT32_MAX) return false;
-    out[key] = static_cast<int32_t>(value);
+    if (fields.fail() || (fields >> rest)) {
+      why = "not a key and a number" + where;
+      return false;
+    }
+    if (key == "end") {
+      const bool whole = static_cast<size_t>(value) == count && !std::getline(in, line);
+      if (!whole) why = "the end line does not match" + where;
+      return whole;
+    }
+    if (!validKey(key) || value < INT32_MIN || value > INT32_MAX) {
+      why = "a key or value that cannot be stored" + where;
+      return false;
+    }
+    if (!out.emplace(key, static_cast<int32_t>(value)).second) {
+      why = "key \"" + key + "\" appears twice" + where;
+      return false;
+    }
     ++count;
   }
+  why = "no end line (cut short)";
   return false;
 }
 
@@ -89,30 +110,79 @@ Store& Store::get() {
   return s;
 }
 
+Store::~Store() { unlock(); }
+
 void Store::open(const fs::path& folder) {
   values_.clear();
   file_.clear();
+  memoryOnly_ = false;
+  unlock();
   if (folder.empty()) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
   file_ = folder / kFileName;
-  loadFile();
+  const bool owner = lock(folder);
+  if (!owner) {
+    memoryOnly_ = true;
+    Log::error("store: " + folder.string() +
+               " is in use by another running game; this one keeps its changes in memory only");
+  }
+  loadFile(owner);
 }
 
-void Store::loadFile() {
+// Takes the folder's lock file; false only when another process holds it. A folder where
+// no lock file can be made (read-only) is opened as before: its writes will report.
+bool Store::lock(const fs::path& folder) {
+  lockFd_ = ::open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) return true;
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool held = errno == EWOULDBLOCK;
+  unlock();
+  return !held;
+}
+
+void Store::unlock() {
+  if (lockFd_ >= 0) ::close(lockFd_);  // closing releases the flock
+  lockFd_ = -1;
+}
+
+// owner: this process holds the folder, so a corrupt file may be moved aside.
+void Store::loadFile(bool owner) {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::map<std::string, int32_t, std::less<>> parsed;
-  if (in && parse(text.str(), parsed)) {
-    values_ = std::move(parsed);
+  std::string why;
+  const auto size = fs::file_size(file_, ec);
+  if (ec) {
+    why = "cannot be read (" + ec.message() + ")";
+  } else if (size > kMaxFileBytes) {
+    why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
+  } else {
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::map<std::string, int32_t, std::less<>> parsed;
+    if (!in) {
+      why = "cannot be read";
+    } else if (parse(text.str(), parsed, why)) {
+      values_ = std::move(parsed);
+      return;
+    }
+  }
+  if (!owner) {
+    Log::error("store: " + file_.string() + " is corrupt (" + why + "); left to the game that holds it");
     return;
   }
   const fs::path aside = asideName(file_);
   fs::rename(file_, aside, ec);
-  Log::error("store: " + file_.string() + " is corrupt; kept as " + aside.string() + ", starting empty");
+  if (ec) {
+    // Writing now would replace the only copy of what the file held.
+    memoryOnly_ = true;
+    // The reason comes before the path: a long path would push it past the log's line limit.
+    Log::error("store: a corrupt store (" + why + ") could not be kept aside (" + ec.message() +
+               "); it is left untouched and changes stay in memory only: " + file_.string());
+    return;
+  }
+  Log::error("store: " + file_.string() + " is corrupt; kept as " + aside.string() + ", starting empty (" + why + ")");
 }
 
 int32_t Store::getInt(std::string_view key) const {
@@ -141,7 +211,7 @@ int32_t Store::increment(std::string_view key) {
 void Store::clearMemory() { values_.clear(); }
 
 bool Store::save() const {
-  if (file_.empty()) return true;
+  if (file_.empty() || memoryOnly_) return true;
   std::string data(kHeader);
   data += '\n';
   for (const auto& [k, v] : values_) {

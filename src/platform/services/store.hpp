@@ -2,7 +2,9 @@
 // Persistent integer store. An absent key reads 0. Every write is durable before set()
 // returns: the whole store is written to a temporary file, synced, renamed over the old
 // file, and the folder is synced. A corrupt or unreadable file is kept aside with a
-// ".corrupt" suffix, reported in one log line, and the store starts empty.
+// ".corrupt" suffix, reported in one log line, and the store starts empty. One running game
+// owns a store folder (a lock file held with flock); a second one on the same folder reads
+// it and then keeps its changes in memory only, saying so once.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -13,6 +15,14 @@ namespace fb {
 
 class Store {
  public:
+  /// A store file is a few hundred bytes; one this large is refused without being read.
+  static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+  Store() = default;
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+  ~Store();
+
   /// The store the game uses.
   static Store& get();
 
@@ -28,13 +38,20 @@ class Store {
   int32_t increment(std::string_view key);
   bool has(std::string_view key) const;
   const std::filesystem::path& file() const { return file_; }
+  /// Whether changes stay in memory although a folder was given (another game holds it,
+  /// or a corrupt file could not be kept aside and must not be overwritten).
+  bool memoryOnly() const { return memoryOnly_; }
   void clearMemory();
 
  private:
   bool save() const;
-  void loadFile();
+  void loadFile(bool owner);
+  bool lock(const std::filesystem::path& folder);
+  void unlock();
 
   std::filesystem::path file_;
+  int lockFd_ = -1;
+  bool memoryOnly_ = false;
   std::map<std::string, int32_t, std::less<>> values_;
 };
 

@@ -54,7 +54,7 @@ TEST_F(StoreTest, CountersSaturateAtTheLargestIntAndStayDurable) {
 
 TEST_F(StoreTest, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
   const char* broken[] = {"garbage", "fruitblend store 1\nads 3\n", "fruitblend store 1\nads x\nend 1\n",
-                          "fruitblend store 1\nads 3\nend 2\n"};
+                          "fruitblend store 1\nads 3\nend 2\n", "fruitblend store 1\nads 1\nads 5\nend 2\n"};
   for (const char* text : broken) {
     fs::create_directories(dir);
     std::ofstream(dir / "store.txt") << text;
@@ -70,6 +70,72 @@ TEST_F(StoreTest, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
     ASSERT_TRUE(s.setInt("ads", 1));
     fs::remove_all(dir);
   }
+}
+
+TEST_F(StoreTest, TheReportSaysWhyAFileIsCorrupt) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "store.txt") << "fruitblend store 1\nads 1\nads 5\nend 2\n";
+  Store s;
+  s.open(dir);
+  EXPECT_TRUE(Log::contains("starting empty (key \"ads\" appears twice on line 3)"));
+}
+
+TEST_F(StoreTest, AnOversizedFileIsKeptAsideWithoutBeingRead) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "store.txt") << "fruitblend store 1\n";
+  fs::resize_file(dir / "store.txt", 3ull << 30);  // sparse: reading it whole would take gigabytes
+  Store s;
+  s.open(dir);
+  EXPECT_TRUE(Log::contains("starting empty (larger than 1 MiB)"));
+  EXPECT_EQ(fs::file_size(dir / "store.txt.corrupt"), 3ull << 30);
+  EXPECT_TRUE(s.setInt("ads", 2));
+}
+
+// A folder path so long that the store file fits under PATH_MAX but its ".corrupt" name
+// does not: the rename fails the way it would in a read-only folder, even for root.
+TEST_F(StoreTest, ACorruptFileThatCannotBeMovedIsReportedTruthfullyAndNotOverwritten) {
+  fs::path deep = dir;
+  const size_t target = 4095 - std::string("/store.txt").size();
+  while (deep.string().size() + 200 < target) deep /= std::string(199, 'd');
+  deep /= std::string(target - deep.string().size() - 1, 'e');
+  ASSERT_EQ((deep / "store.txt").string().size(), 4095u);
+  fs::create_directories(deep);
+  std::ofstream(deep / "store.txt") << "broken";
+  Store s;
+  s.open(deep);
+  EXPECT_TRUE(Log::contains("could not be kept aside")) << Log::lines().back();
+  EXPECT_FALSE(Log::contains("; kept as "));
+  EXPECT_TRUE(s.memoryOnly());
+  EXPECT_TRUE(s.setInt("ads", 4));
+  EXPECT_EQ(s.getInt("ads"), 4);
+  std::ifstream still(deep / "store.txt");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(still)), {}), "broken");
+}
+
+TEST_F(StoreTest, ASecondGameOnTheSameFolderRunsOnAnInMemoryCopy) {
+  Store first;
+  first.open(dir);
+  ASSERT_TRUE(first.setInt("ads", 3));
+  Log::clear();
+  {
+    Store second;
+    second.open(dir);
+    EXPECT_TRUE(second.memoryOnly());
+    EXPECT_EQ(second.getInt("ads"), 3);
+    EXPECT_TRUE(second.setInt("ads", 9));
+    EXPECT_TRUE(second.setInt("ratecount", 1));
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_TRUE(Log::contains("is in use by another running game; this one keeps its changes in memory only"));
+  }
+  ASSERT_TRUE(first.setInt("coin", 1));
+  EXPECT_EQ(first.getInt("ads"), 3);
+  first.open({});  // the first game ends: the folder is free again
+  Store third;
+  third.open(dir);
+  EXPECT_FALSE(third.memoryOnly());
+  EXPECT_EQ(third.getInt("ads"), 3);
+  EXPECT_EQ(third.getInt("coin"), 1);
+  EXPECT_FALSE(third.has("ratecount"));
 }
 
 TEST_F(StoreTest, RefusesKeysThatCannotBeStoredSafely) {

@@ -133,8 +133,14 @@ void ContactWorld::sweepUnplaced() {
 
 const std::vector<std::pair<ContactWorld::Key, ContactWorld::Key>>& ContactWorld::step() {
   impl_->begun.clear();
-  // Velocities stay zero, so the step only finds and updates contacts.
-  impl_->world.Step(1.0f / 60.0f, 1, 1);
+  // Nothing moves by itself, so the two parts of a world step that matter are run alone:
+  // pairs whose boxes began to overlap since the last step become contacts, then every
+  // contact is tested and reports whether it began to touch. A full b2World::Step would add
+  // the solver, which makes every body its own island and reads a profiling timer for
+  // each. The manager is only reached as const; these two calls are its public interface.
+  auto& contacts = const_cast<b2ContactManager&>(impl_->world.GetContactManager());
+  contacts.FindNewContacts();
+  contacts.Collide();
   return impl_->begun;
 }
 

@@ -3,7 +3,8 @@
 // gravity-free, never sleeps and carries one sensor fixture, so nothing is ever simulated
 // or pushed: bodies are placed with SetTransform and Box2D only reports which shapes
 // begin to touch. (Two kinematic bodies never make contacts in Box2D 2.4; a dynamic
-// sensor body meets every kind.)
+// sensor body meets every kind.) A step only runs Box2D's broad phase and contact update,
+// never its solver.
 #include <cstdint>
 #include <memory>
 #include <utility>

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-
-
 // World box of a rectangle of half extents h centred at local c, under a pose.
 void flatBox(const Pose& pose, Vec2 c, Vec2 h, Vec3& min, Vec3& max) {
   const Vec3 centre = pose.apply({c.x, c.y, 0.0f});
@@ -68,41 +66,97 @@ void Trigger3DTracker::step(std::span<const Scene* const> scenes) {
       }
     }
   };
-  bool anyTrigger = false;
   for (const Scene* s : scenes) {
     for (const auto& root : s->roots()) walkActive(*root, visit);
   }
-  for (const Volume& v : volumes_) anyTrigger = anyTrigger || v.isTrigger;
   now_.clear();
-  struct Begin {
-    size_t a, b;
-  };
-  std::vector<Begin> begins;
+  begins_.clear();
+  const bool anyTrigger = std::any_of(volumes_.begin(), volumes_.end(), [](const Volume& v) { return v.isTrigger; });
   if (anyTrigger) {
-    for (size_t i = 0; i < volumes_.size(); ++i) {
-      const Volume& a = volumes_[i];
-      if (!a.isTrigger) continue;
-      for (size_t j = 0; j < volumes_.size(); ++j) {
-        const Volume& b = volumes_[j];
-        if (i == j || a.object == b.object) continue;
-        if (b.isTrigger && j < i) continue;  // a pair of triggers counts once
-        if (!overlaps(a.min, a.max, b.min, b.max)) continue;
-        const auto pair = std::make_pair(a.key, b.key);
-        now_.push_back(pair);
-        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), pair)) begins.push_back({i, j});
-      }
+    sortEdges();
+    sweep();
+    for (const Candidate& c : candidates_) {
+      const auto pair = std::make_pair(volumes_[c.trigger].key, volumes_[c.other].key);
+      now_.push_back(pair);
+      if (!std::binary_search(overlapping_.begin(), overlapping_.end(), pair)) begins_.push_back(c);
     }
   }
   std::sort(now_.begin(), now_.end());
   overlapping_.swap(now_);
-  for (const Begin& bg : begins) {
-    Object* a = volumes_[bg.a].object.get();
-    Object* b = volumes_[bg.b].object.get();
+  for (const Candidate& bg : begins_) {
+    Object* a = volumes_[bg.trigger].object.get();
+    Object* b = volumes_[bg.other].object.get();
     if (a && b) deliver(*a, *b);
-    a = volumes_[bg.a].object.get();
-    b = volumes_[bg.b].object.get();
+    a = volumes_[bg.trigger].object.get();
+    b = volumes_[bg.other].object.get();
     if (a && b) deliver(*b, *a);
   }
+}
+
+void Trigger3DTracker::sortEdges() {
+  // The last step's order is nearly right when the same volumes moved a little: insertion
+  // sort then costs about one pass. A different set of volumes is sorted afresh.
+  const size_t n = volumes_.size();
+  bool fresh = edges_.size() != n;
+  if (!fresh) {
+    for (Edge& e : edges_) e.minX = volumes_[e.volume].min.x;
+    size_t moves = 0;
+    for (size_t i = 1; i < n && !fresh; ++i) {
+      const Edge e = edges_[i];
+      size_t j = i;
+      for (; j > 0 && edges_[j - 1].minX > e.minX; --j) edges_[j] = edges_[j - 1];
+      edges_[j] = e;
+      moves += i - j;
+      fresh = moves > 4 * n;  // far from sorted: give up and sort
+    }
+  }
+  if (!fresh) return;
+  edges_.clear();
+  for (uint32_t i = 0; i < n; ++i) edges_.push_back({volumes_[i].min.x, i});
+  std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.minX < b.minX; });
+}
+
+void Trigger3DTracker::sweep() {
+  // Volumes enter in order of their left edges; each one is tested only against the
+  // volumes still open at its left edge (their right edge not passed yet) that can make a
+  // pair with it: an entering trigger against open triggers and others, an entering
+  // other against open triggers. Closed volumes are dropped from the open lists as the
+  // lists are walked, so each leaves them once.
+  candidates_.clear();
+  openTriggers_.clear();
+  openOthers_.clear();
+  auto test = [this](uint32_t i, uint32_t j) {
+    const Volume& a = volumes_[i];
+    const Volume& b = volumes_[j];
+    if (a.object == b.object || !overlaps(a.min, a.max, b.min, b.max)) return;
+    // A trigger comes first in its pair; of two triggers, the earlier in hierarchy order.
+    if (a.isTrigger && (!b.isTrigger || i < j)) {
+      candidates_.push_back({i, j});
+    } else {
+      candidates_.push_back({j, i});
+    }
+  };
+  auto walkOpen = [this, &test](std::vector<uint32_t>& open, uint32_t entering, float left) {
+    size_t kept = 0;
+    for (uint32_t j : open) {
+      if (volumes_[j].max.x < left) continue;  // closed for good: left edges only grow
+      open[kept++] = j;
+      test(entering, j);
+    }
+    open.resize(kept);
+  };
+  for (const Edge& e : edges_) {
+    const uint32_t i = e.volume;
+    walkOpen(openTriggers_, i, e.minX);
+    if (volumes_[i].isTrigger) {
+      walkOpen(openOthers_, i, e.minX);
+      openTriggers_.push_back(i);
+    } else {
+      openOthers_.push_back(i);
+    }
+  }
+  // Pairs are reported in hierarchy order: by trigger, then by the other volume.
+  std::sort(candidates_.begin(), candidates_.end());
 }
 
 }  // namespace fb

@@ -17,27 +17,51 @@ void DrawList::collect(const Object& object, const Pose& parent, uint32_t& seque
     if (c->removed() || !c->enabled()) continue;
     if (auto* s = as<SpriteRenderer>(c.get())) {
       if (!s->sprite.empty() && s->color.a > 0.0f)
-        items_.push_back({DrawItem::Kind::Sprite, s->order, sequence++, s, pose});
+        collected_.push_back({DrawItem::Kind::Sprite, s->order, sequence++, s, pose});
     } else if (auto* t = as<TextLabel>(c.get())) {
       if (!t->value.empty() && t->color.a > 0.0f)
-        items_.push_back({DrawItem::Kind::Text, t->order, sequence++, t, pose});
+        collected_.push_back({DrawItem::Kind::Text, t->order, sequence++, t, pose});
     } else if (auto* p = as<ParticleSystem>(c.get())) {
-      if (!p->particles().empty()) items_.push_back({DrawItem::Kind::Particles, p->order, sequence++, p, pose});
+      if (!p->particles().empty()) collected_.push_back({DrawItem::Kind::Particles, p->order, sequence++, p, pose});
     }
   }
   for (const auto& child : object.children()) collect(*child, pose, sequence);
 }
 
 void DrawList::build(std::span<const Scene* const> scenes) {
-  items_.clear();
+  collected_.clear();
   uint32_t sequence = 0;
   const Pose identity;
   for (const Scene* scene : scenes) {
     if (!scene) continue;
     for (const auto& root : scene->roots()) collect(*root, identity, sequence);
   }
-  std::sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  if (!sameAsLastBuild()) sortCollected();
+  items_.clear();
+  for (uint32_t i : drawOrder_) items_.push_back(collected_[i]);
+}
+
+bool DrawList::sameAsLastBuild() const {
+  if (orders_.size() != collected_.size()) return false;
+  for (size_t i = 0; i < orders_.size(); ++i) {
+    if (orders_[i] != collected_[i].order) return false;
+  }
+  return true;
+}
+
+void DrawList::sortCollected() {
+  ++sorts_;
+  orders_.clear();
+  drawOrder_.clear();
+  for (uint32_t i = 0; i < collected_.size(); ++i) {
+    orders_.push_back(collected_[i].order);
+    drawOrder_.push_back(i);
+  }
+  // Collected in hierarchy order, so the index breaks ties between equal orders.
+  std::sort(drawOrder_.begin(), drawOrder_.end(), [this](uint32_t a, uint32_t b) {
+    const int oa = collected_[a].order;
+    const int ob = collected_[b].order;
+    return oa != ob ? oa < ob : a < b;
   });
 }
 

@@ -27,11 +27,16 @@ struct DrawItem {
 
 class DrawList {
  public:
-  /// Collects and sorts; the list's storage is reused from frame to frame.
+  /// Collects and sorts; the list's storage is reused from frame to frame. The drawing
+  /// order depends only on the sorting orders in hierarchy order, so it is sorted again
+  /// only when that sequence changed (an order, or what is drawn); otherwise the last
+  /// build's drawing order is applied to the new poses.
   void build(std::span<const Scene* const> scenes);
   /// The current scene and the survivors, as the window and screenshots draw them.
   void buildCurrent();
   std::span<const DrawItem> items() const { return items_; }
+  /// How many builds had to sort (tests: a build that changed nothing does not).
+  size_t sorts() const { return sorts_; }
 
   /// Sorting order of what the object draws (sprite, else text, else particles); 0 when
   /// it draws nothing. The pointer's hit test ranks colliders by it.
@@ -39,7 +44,14 @@ class DrawList {
 
  private:
   void collect(const Object& object, const Pose& parent, uint32_t& sequence);
+  bool sameAsLastBuild() const;
+  void sortCollected();
+
+  std::vector<DrawItem> collected_;  // this build, in hierarchy order
+  std::vector<int> orders_;          // the sorting orders the last sort saw, in hierarchy order
+  std::vector<uint32_t> drawOrder_;  // the last sort: drawing position -> collected index
   std::vector<DrawItem> items_;
+  size_t sorts_ = 0;
 };
 
 }  // namespace fb

@@ -16,16 +16,23 @@ Scheduler& Scheduler::get() {
 void Scheduler::adopt(Component& owner, Routine routine, std::string_view name) {
   Routine::Handle h = routine.release();
   if (!h) return;
-  Entry e{owner.handle(), h, std::string(name)};
-  if (h.done()) {
-    finish(e);
-    return;
-  }
-  entries_.push_back(std::move(e));
+  uint32_t slot = 0;
+  Entry& e = entries_.add(owner.handle(), slot);
+  e.handle = h;
+  e.name.assign(name);
+  if (h.done()) finish(slot);
 }
 
-bool Scheduler::finish(Entry& e) {
+void Scheduler::destroy(uint32_t slot) {
+  Entry& e = entries_[slot];
+  if (e.handle) e.handle.destroy();
+  e.handle = {};
+  entries_.kill(slot);
+}
+
+bool Scheduler::finish(uint32_t slot) {
   // Reports a failed step; true when the routine is over (and destroyed).
+  Entry& e = entries_[slot];
   if (!e.handle) return true;
   if (e.handle.promise().error) {
     auto* owner = static_cast<Component*>(Tracked::resolve(e.owner));
@@ -38,44 +45,42 @@ bool Scheduler::finish(Entry& e) {
     e.handle.promise().error = nullptr;
   }
   if (!e.handle.done()) return false;
-  e.handle.destroy();
-  e.handle = {};
-  e.dead = true;
+  destroy(slot);
   return true;
 }
 
 void Scheduler::killOwnedBy(const Component& owner) {
-  const HandleId id = owner.handle();
-  for (auto& e : entries_) {
-    if (e.dead || !(e.owner == id)) continue;
-    if (e.handle == running_) {
+  entries_.forOwner(owner.handle(), [this](uint32_t slot) {
+    if (entries_[slot].handle == running_) {
       killRunning_ = true;  // destroyed once its current step returns
-      continue;
+      entries_.kill(slot);
+      return;
     }
-    if (e.handle) e.handle.destroy();
-    e.handle = {};
-    e.dead = true;
-  }
-  for (auto& inv : invokes_) {
-    if (inv.owner == id) inv.dead = true;
-  }
+    destroy(slot);
+  });
+  invokes_.forOwner(owner.handle(), [this](uint32_t slot) { invokes_.kill(slot); });
 }
 
 void Scheduler::invoke(Component& owner, std::string_view operation, float delay, float rate) {
-  invokes_.push_back(Invocation{owner.handle(), std::string(operation), Time::now() + std::max(0.0f, delay),
-                                Time::frame(), rate});
+  uint32_t slot = 0;
+  Invocation& inv = invokes_.add(owner.handle(), slot);
+  inv.operation.assign(operation);
+  inv.due = Time::now() + std::max(0.0f, delay);
+  inv.frame = Time::frame();
+  inv.rate = rate;
 }
 
 void Scheduler::cancelInvoke(const Component& owner, std::string_view operation) {
-  for (auto& inv : invokes_) {
-    if (inv.owner == owner.handle() && (operation.empty() || inv.operation == operation)) inv.dead = true;
-  }
+  invokes_.forOwner(owner.handle(), [&](uint32_t slot) {
+    if (operation.empty() || invokes_[slot].operation == operation) invokes_.kill(slot);
+  });
 }
 
 void Scheduler::resumeDue() {
   resumeRoutines();
   runInvokes();
-  compact();
+  entries_.compact();
+  invokes_.compact();
 }
 
 void Scheduler::resumeRoutines() {
@@ -83,71 +88,66 @@ void Scheduler::resumeRoutines() {
   const uint64_t frame = Time::frame();
   // Routines started during this loop are appended; their wait began in this frame, so
   // they are skipped by the frame test and resume next frame at the earliest.
-  const size_t count = entries_.size();
+  const size_t count = entries_.order().size();
   for (size_t i = 0; i < count; ++i) {
-    Entry& e = entries_[i];
+    const uint32_t slot = entries_.order()[i];
+    Entry& e = entries_[slot];
     if (e.dead || !e.handle) continue;
     auto& p = e.handle.promise();
     if (p.waitFrame >= frame || p.wakeTime > now) continue;
     if (!Tracked::resolve(e.owner)) {
-      e.handle.destroy();
-      e.handle = {};
-      e.dead = true;
+      destroy(slot);
       continue;
     }
     running_ = e.handle;
     Routine::Handle h = e.handle;
     h.resume();
     running_ = {};
-    Entry& again = entries_[i];  // the vector may have grown during the step
+    // Slots stay put, though their storage may have moved while the step ran.
     if (killRunning_) {
       killRunning_ = false;
       h.destroy();
-      again.handle = {};
-      again.dead = true;
+      entries_[slot].handle = {};
       continue;
     }
-    finish(again);
+    finish(slot);
   }
 }
 
 void Scheduler::runInvokes() {
   const double now = Time::now() + Time::kEpsilon;
   const uint64_t frame = Time::frame();
-  const size_t count = invokes_.size();
+  const size_t count = invokes_.order().size();
   for (size_t i = 0; i < count; ++i) {
-    if (invokes_[i].dead || invokes_[i].frame >= frame || invokes_[i].due > now) continue;
-    auto* owner = static_cast<Component*>(Tracked::resolve(invokes_[i].owner));
+    const uint32_t slot = invokes_.order()[i];
+    Invocation& inv = invokes_[slot];
+    if (inv.dead || inv.frame >= frame || inv.due > now) continue;
+    auto* owner = static_cast<Component*>(Tracked::resolve(inv.owner));
     if (!owner) {
-      invokes_[i].dead = true;
+      invokes_.kill(slot);
       continue;
     }
-    if (invokes_[i].rate < 0) {
-      invokes_[i].dead = true;
+    if (inv.rate < 0) {
+      invokes_.kill(slot);
     } else {
-      invokes_[i].due += std::max(invokes_[i].rate, 1e-4f);
+      inv.due += std::max(inv.rate, 1e-4f);
     }
-    const std::string operation = invokes_[i].operation;
-    owner->call(operation);
+    calling_.assign(inv.operation);  // the call may schedule invokes and move the storage
+    owner->call(calling_);
   }
 }
 
-void Scheduler::compact() {
-  std::erase_if(entries_, [](const Entry& e) { return e.dead; });
-  std::erase_if(invokes_, [](const Invocation& i) { return i.dead; });
-}
-
 size_t Scheduler::routineCount() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; }));
+  return entries_.live();
 }
 
 size_t Scheduler::invokeCount() const {
-  return static_cast<size_t>(std::count_if(invokes_.begin(), invokes_.end(), [](const Invocation& i) { return !i.dead; }));
+  return invokes_.live();
 }
 
 void Scheduler::clear() {
-  for (auto& e : entries_) {
-    if (e.handle) e.handle.destroy();
+  for (uint32_t slot : entries_.order()) {
+    if (entries_[slot].handle) entries_[slot].handle.destroy();
   }
   entries_.clear();
   invokes_.clear();

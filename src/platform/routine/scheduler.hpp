@@ -1,12 +1,14 @@
 #pragma once
 // Runs the waiting step routines and the invokes of every live component. Both resume
 // in the routine phase of the frame: routines first, in the order they were started,
-// then invokes, in the order they were scheduled.
+// then invokes, in the order they were scheduled. Each owner's routines and invokes are
+// also listed per owner, so destroying a component finds its own without a scan.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/handle.hpp"
+#include "platform/routine/owned_slots.hpp"
 #include "platform/routine/routine.hpp"
 
 namespace fb {
@@ -49,11 +51,12 @@ class Scheduler {
   };
   void resumeRoutines();
   void runInvokes();
-  bool finish(Entry& e);
-  void compact();
+  bool finish(uint32_t slot);
+  void destroy(uint32_t slot);
 
-  std::vector<Entry> entries_;
-  std::vector<Invocation> invokes_;
+  OwnedSlots<Entry> entries_;
+  OwnedSlots<Invocation> invokes_;
+  std::string calling_;  // the operation an invoke is calling, reused from call to call
   Routine::Handle running_{};
   bool killRunning_ = false;
 };

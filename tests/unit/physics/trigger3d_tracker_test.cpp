@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "unit/physics/contact_probe.hpp"
@@ -71,6 +75,54 @@ TEST_F(Trigger3DTest, SwitchedOffOrInactiveTakesNoPartButSwitchedOffListenersHea
   glass.setActive(true);
   glass.get<ContactProbe>()->setEnabled(false);
   EXPECT_EQ(step(), (Events{"coll:trigger3d:glass", "glass:trigger3d:coll"}));
+}
+
+// A crowd of boxes and flat colliders moving at random, step after step: the begins are
+// exactly those a test of every trigger against every volume finds, in hierarchy order.
+TEST_F(Trigger3DTest, ACrowdBeginsExactlyThePairsThatBeganInHierarchyOrder) {
+  struct Item {
+    Object* object;
+    bool isTrigger;
+  };
+  std::vector<Item> items;
+  uint32_t seed = 12345;
+  auto random = [&seed](float range) {
+    seed = seed * 1664525u + 1013904223u;
+    return range * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 60; ++i) {
+    const std::string name = "v" + std::to_string(i);
+    const Vec3 at{random(8), random(8), 0};
+    const bool isTrigger = i % 3 == 0;
+    items.push_back({isTrigger ? &trigger(name.c_str(), at) : &flat(name.c_str(), at), isTrigger});
+  }
+  // Both kinds are one unit wide, so two overlap when their centres are within one unit.
+  auto touching = [](const Object& a, const Object& b) {
+    const Vec3 d = a.localPosition() - b.localPosition();
+    return std::fabs(d.x) <= 1.0f && std::fabs(d.y) <= 1.0f;
+  };
+  std::set<std::pair<size_t, size_t>> before;
+  for (int s = 0; s < 6; ++s) {
+    std::set<std::pair<size_t, size_t>> now;
+    Events expected;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (!items[i].isTrigger) continue;
+      for (size_t j = 0; j < items.size(); ++j) {
+        if (i == j || (items[j].isTrigger && j < i) || !touching(*items[i].object, *items[j].object)) continue;
+        now.insert({i, j});
+        if (before.count({i, j})) continue;
+        const std::string a = items[i].object->name(), b = items[j].object->name();
+        expected.push_back(a + ":trigger3d:" + b);
+        expected.push_back(b + ":trigger3d:" + a);
+      }
+    }
+    EXPECT_EQ(step(), expected) << "step " << s;
+    before = now;
+    for (size_t i = 0; i < items.size(); i += 2) {
+      items[i].object->setLocalPosition(items[i].object->localPosition() +
+                                        Vec3{random(1.2f) - 0.6f, random(1.2f) - 0.6f, 0});
+    }
+  }
 }
 
 TEST_F(Trigger3DTest, TheBoxFollowsScaleAndOffset) {

@@ -55,6 +55,48 @@ TEST(DrawList, SortingOrderThenHierarchyOrder) {
   EXPECT_EQ(drawn(list), (std::vector<std::string>{"back", "grandchild", "label", "parent", "child", "later", "kept"}));
 }
 
+// One list built again and again, as the window does: the drawing order follows every
+// change of an order or of what is drawn, and a build that changed neither does not sort.
+TEST(DrawList, SortsAgainOnlyWhenAnOrderOrWhatIsDrawnChanged) {
+  Scene scene("draw", -1);
+  Object& a = scene.create("a");
+  sprite(a, 2);
+  Object& b = scene.create("b");
+  sprite(b, 1);
+  Object& c = scene.create("c");
+  sprite(c, 3);
+  DrawList list;
+  const Scene* scenes[] = {&scene};
+  list.build(scenes);
+  EXPECT_EQ(drawn(list), (std::vector<std::string>{"b", "a", "c"}));
+  const size_t sorts = list.sorts();
+
+  a.setLocalPosition({1, 2, 0});
+  list.build(scenes);
+  EXPECT_EQ(drawn(list), (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(list.items()[1].pose.position.x, 1.0f) << "poses are this build's";
+  EXPECT_EQ(list.sorts(), sorts);
+
+  struct Step {
+    const char* what;
+    void (*change)(Scene&);
+    std::vector<std::string> drawn;
+  };
+  const Step steps[] = {
+      {"an order", [](Scene& s) { s.findAny("b")->get<SpriteRenderer>()->order = 5; }, {"a", "c", "b"}},
+      {"a sprite hidden", [](Scene& s) { s.findAny("c")->get<SpriteRenderer>()->setEnabled(false); }, {"a", "b"}},
+      {"a sprite added", [](Scene& s) { sprite(s.create("d"), 0); }, {"d", "a", "b"}},
+      {"an object switched off", [](Scene& s) { s.findAny("a")->setActive(false); }, {"d", "b"}},
+  };
+  for (const Step& step : steps) {
+    const size_t before = list.sorts();
+    step.change(scene);
+    list.build(scenes);
+    EXPECT_EQ(drawn(list), step.drawn) << step.what;
+    EXPECT_EQ(list.sorts(), before + 1) << step.what;
+  }
+}
+
 TEST(DrawList, LeavesOutWhatIsNotShown) {
   struct Case {
     const char* what;

@@ -89,6 +89,39 @@ TEST_F(EngineTest, RoutineDiesWithItsSceneAndWithItsComponent) {
   EXPECT_EQ(Scheduler::get().routineCount(), 0u);
 }
 
+TEST_F(EngineTest, RemovingAComponentStopsOnlyItsOwnRoutinesAndInvokes) {
+  ASSERT_TRUE(enter("second"));
+  std::vector<Probe*> probes;
+  for (const char* name : {"a", "b", "c"}) {
+    probes.push_back(&scene().create(name).add<Probe>());
+    probes.back()->label = name;
+  }
+  frames(1);
+  Probe::events().clear();
+  for (Probe* p : probes) {
+    p->call("slow");
+    p->InvokeRepeating("bump", 0.1f, 0.1f);
+  }
+  probes[1]->call("slow");  // an owner with more than one routine
+  probes[1]->object().removeComponent(*probes[1]);
+  frames(61);
+  EXPECT_EQ(countOf("a:slow2"), 1u);
+  EXPECT_EQ(countOf("b:slow2"), 0u);
+  EXPECT_EQ(countOf("c:slow2"), 1u);
+  EXPECT_GT(probes[0]->counter, 0);
+  EXPECT_GT(probes[2]->counter, 0);
+  EXPECT_EQ(Scheduler::get().invokeCount(), 2u);
+  // The freed places are taken by new routines, which run as any other.
+  probes[2]->CancelInvoke("bump");
+  probes[0]->call("slow");
+  probes[2]->call("slow");
+  EXPECT_EQ(Scheduler::get().routineCount(), 2u);
+  EXPECT_EQ(Scheduler::get().invokeCount(), 1u);
+  frames(61);
+  EXPECT_EQ(countOf("a:slow2"), 2u);
+  EXPECT_EQ(countOf("c:slow2"), 2u);
+}
+
 TEST_F(EngineTest, MissingInARoutineEndsItsRemainingSteps) {
   ASSERT_TRUE(enter("second"));
   Probe::events().clear();

@@ -66,3 +66,10 @@ fb_cli_test(screenshots_folder_cannot_be_made 2 "cannot create the folder"
 # The Debian package installs into a temporary root and the installed game runs from there.
 add_test(NAME package.deb_install COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/package_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(package.deb_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+
+# The glass layout rule catches a scene that breaks it (a copy of "final" laid over the
+# game's own assets).
+add_test(NAME content.glass_layout_rule
+  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/layout_broken)
+set_tests_properties(content.glass_layout_rule PROPERTIES PASS_REGULAR_EXPRESSION
+  "straw2: the straw must carry the tag .straw2.*tall_glass: child 3 must be named .glass3.*glass5: glass 5 has no child 4.*final.straw_list: must hold the pictures of decoration.straw_list in the same order")

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/glass_layout_check.hpp"
 #include "flow/game_manager.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
@@ -138,10 +139,16 @@ int checkContent() {
   std::vector<std::string> scenes = m.sceneOrder;
   scenes.insert(scenes.end(), m.extraScenes.begin(), m.extraScenes.end());
   int errors = 0;
+  std::vector<LoadResult> read;
   for (const auto& name : scenes) {
     LoadResult r = readScene(name, m.indexOf(name));
     for (const auto& e : r.errors) std::printf("%s\n", e.c_str());
     errors += static_cast<int>(r.errors.size());
+    read.push_back(std::move(r));
+  }
+  for (const auto& e : checkGlassLayout(read)) {
+    std::printf("%s\n", e.c_str());
+    ++errors;
   }
   std::printf("content: %zu scenes checked, %d errors\n", scenes.size(), errors);
   return errors;

@@ -1,12 +1,6 @@
 #pragma once
 // Runs a scenario script against the real game in headless mode, one fixed frame of
 // 1/60 s at a time. docs/scenarios.md describes the commands; their grammar is a contract.
-// Two more commands:
-//   window W H                    the window is W x H pixels from now on (90x160 to 4096x4096);
-//                                 pointer positions and screenshots follow, the camera
-//                                 letterboxes its 9:16 area inside
-//   expect volume TARGET V [TOL]  an audio source's volume as heard now: its volume, or 0
-//                                 while the player's switch for its kind is off (TOL 0.01)
 #include <string>
 #include <vector>
 

@@ -336,6 +336,44 @@ def music(rng):
     return normalise(lowpass(out, 6000), 0.7)
 
 
+# --- minigame ------------------------------------------------------------------------
+
+def throw(rng):
+    """A short swish, then the thunk of the item going into the board 0.15 s later (the
+    flight time), so one sound plays at the press."""
+    n = int(0.45 * RATE)
+    m = int(0.15 * RATE)
+    cutoff = [600 + 3400 * math.sin(math.pi * i / m) for i in range(m)]
+    swish = mul(lowpass(highpass(noise(m, rng), 400), cutoff), [math.sin(math.pi * i / m) ** 2 for i in range(m)])
+    out = [0.0] * n
+    for i, x in enumerate(swish):
+        out[i] += 0.5 * x
+    thunk = hit(rng)
+    for i, x in enumerate(thunk):
+        if m + i < n:
+            out[m + i] += x
+    return normalise(out, 0.8)
+
+
+def berry(rng):
+    """A juicy cut with a small bright sparkle on top."""
+    seconds = 0.35
+    n = int(seconds * RATE)
+    squish = mul(lowpass(highpass(noise(n, rng), 500), 2800), env_ad(n, 0.003, 14))
+    ting = mul(tone(1568, seconds, ((1, 1.0), (2, 0.3))), env_ad(n, 0.002, 18))
+    return normalise(mix((squish, 1.0), (ting, 0.3)), 0.7)
+
+
+def clash(rng):
+    """Metal on metal: the thrown item hits something and the game is over."""
+    seconds = 0.6
+    n = int(seconds * RATE)
+    ring = mul(tone(1180, seconds, ((1, 1.0), (2.76, 0.6), (5.4, 0.35), (8.9, 0.2))), env_ad(n, 0.0008, 9))
+    knock = mul(highpass(noise(n, rng), 2000), env_ad(n, 0.0005, 90))
+    low = mul(sweep(300, 180, seconds, 0.5), env_ad(n, 0.001, 20))
+    return normalise(mix((ring, 0.6), (knock, 0.7), (low, 0.5)), 0.75)
+
+
 SOUNDS = {
     "click": click,
     "pop": pop,
@@ -351,6 +389,8 @@ SOUNDS = {
     "success": success,
     "music": music,
 }
+# The minigame's own sounds.
+SOUNDS.update({"throw": throw, "berry": berry, "clash": clash})
 
 
 def main(argv):

@@ -1,0 +1,190 @@
+#include "minigame/gameplay.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "effects/helper.hpp"
+#include "flow/game_manager.hpp"
+#include "minigame/c_object_rotation_mode.hpp"
+#include "minigame/level_manager.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/registry.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_label.hpp"
+#include "platform/services/store.hpp"
+#include "platform/tween/tweens.hpp"
+#include "recipe/scene_lookup.hpp"
+
+namespace fb {
+namespace {
+
+// A copy stands at y = -3 without a parent, so its local y is its world y: it flies up to
+// just below the board's centre, where its blade is inside the board.
+constexpr float kLandingY = -0.03f;
+constexpr float kFlightSeconds = 0.15f;
+constexpr Vec3 kReadyPosition{0, -3, 0};
+
+constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+struct Spin {
+  std::string_view fragment;
+  float degrees;  // added per loop
+  float seconds;  // per loop
+  Ease ease;
+};
+constexpr std::array<Spin, 5> kSpins = {{
+    {"10", 180, 1, Ease::InBounce},
+    {"20", 90, 1, Ease::Linear},
+    {"30", 360, 2, Ease::Linear},
+    {"40", 270, 1.5f, Ease::Linear},
+    {"50", 272, 1.5f, Ease::Linear},
+}};
+
+struct Fling {
+  std::string_view fragment;
+  float y;  // local end, below the screen
+  float power;
+  float seconds;
+};
+constexpr std::array<Fling, 5> kFlings = {{
+    {"10", -8.75f, 7, 1.5f},
+    {"20", -8.41f, 6, 1.3f},
+    {"30", -8.75f, 5, 1.2f},
+    {"40", -8.75f, 4, 1.5f},
+    {"50", -8.75f, 6, 1.8f},
+}};
+constexpr Vec3 kFragmentScale{0.6f, 0.6f, 0};
+
+// The game-over moment: a white flash on "camFade" that is gone before the panel can be
+// read, instead of a fade from white that would hide the panel for seconds.
+constexpr float kFlashAlpha = 0.75f;
+constexpr float kFlashSeconds = 0.35f;
+
+SpriteRenderer& indicator(const Scene& scene, int k) {
+  return spriteOf(scene.require("fire" + std::to_string(k)));
+}
+
+void setText(const Scene& scene, std::string_view name, std::string value) {
+  scene.require(name).require<TextLabel>().value = std::move(value);
+}
+
+}  // namespace
+
+void gameplay::Start() {
+  for (int k = scene().require<c_object_rotation_mode>().knifeCounter; k >= 1; --k) {
+    indicator(scene(), k).color = kBlack;
+  }
+}
+
+void gameplay::Update() {
+  if (scene().require<LevelManager>().isGameOver) return;
+  c_object_rotation_mode& board = scene().require<c_object_rotation_mode>();
+  // A press while this item is in flight is not a throw: every landing lowers the count,
+  // and the count must never pass below 0.
+  if (board.knifeCounter <= 0 || flying_ || !Input::pointerWentDown()) return;
+  Throw();
+}
+
+void gameplay::Throw() {
+  flying_ = true;
+  particlesOf(object().child(0)).Play();
+  tweens::localMoveY(object(), kLandingY, kFlightSeconds)
+      .ease(Ease::Linear)
+      .onComplete(*this, "wait", [this] { landing(); });
+  indicator(scene(), scene().require<c_object_rotation_mode>().knifeCounter).color = kWhite;
+  tweens::shakePosition(scene().require("c_obj"), 0.1f, 0.1f, 1, 90, false).ease(Ease::Linear).delay(kFlightSeconds);
+  scene().require("s_hit").require<AudioSource>().Play();
+  int& score = GameManager::Instance().GameScoreCounter;
+  ++score;
+  setText(scene(), "score_counter_text", std::to_string(score));
+}
+
+void gameplay::landing() {
+  flying_ = false;
+  c_object_rotation_mode& board = scene().require<c_object_rotation_mode>();
+  object().setParent(&scene().require("c_obj"), true);
+  if (board.knifeCounter == 1) BreakTheShape();
+  setEnabled(false);
+
+  Object& next = scene().instantiate(object());
+  next.setPosition(kReadyPosition);
+  next.setRotation(0);
+  next.setLocalScale({1, 1, 0});
+  next.require<gameplay>().setEnabled(true);
+
+  board.knifeCounter = std::max(0, board.knifeCounter - 1);
+}
+
+void gameplay::BreakTheShape() {
+  scene().require("s_hit_brust").require<AudioSource>().Play();
+  Store::get().setInt("level", Store::get().getInt("level") + 1);
+  // Every broken board is a level up, so hurdles, boosters and random turns come in.
+  ++GameManager::Instance().LevelCounter;
+  for (const Spin& s : kSpins) {
+    tweens::rotate(scene().require(s.fragment), s.degrees, s.seconds, RotateMode::Add)
+        .loops(2, LoopType::Incremental)
+        .ease(s.ease);
+  }
+  startRoutine(wait_to_break(), "wait_to_break");
+}
+
+Routine gameplay::wait_to_break() {
+  co_await wait(0.05f);
+  scene().require("c_obj").setLocalScale({0, 0, 0});
+  for (const Fling& f : kFlings) scene().require(f.fragment).setLocalScale(kFragmentScale);
+  for (const Fling& f : kFlings) {
+    const float x = Random::Range(-2.5f, 3.0f);
+    tweens::localJump(scene().require(f.fragment), {x, f.y, 0}, f.power, 1, f.seconds);
+  }
+  co_await wait(2.0f);
+  SceneManager::get().loadIndex(scene().buildIndex());
+}
+
+void gameplay::OnTriggerEnter2D(Object& other) {
+  if (other.tag() != "coin") return;
+  scene().destroy(other);
+  scene().require<c_object_rotation_mode>().berryAnimation();
+  Store::get().setInt("coin", Store::get().getInt("coin") + 1);
+  setText(scene(), "berry_counter_text", std::to_string(Store::get().getInt("coin")));
+  scene().require("s_berry").require<AudioSource>().Play();
+}
+
+void gameplay::OnCollisionEnter2D(Object& /*other*/) {
+  setEnabled(false);
+  LevelManager& level = scene().require<LevelManager>();
+  // Both items of a collision hear it; the game ends once.
+  if (level.isGameOver) return;
+  level.isGameOver = true;
+  Helper::Instance->PlayParticle("hitattack", 0);
+  startRoutine(wait_to_disable(), "wait_to_disable");
+  scene().require("s_clash").require<AudioSource>().Play();
+}
+
+Routine gameplay::wait_to_disable() {
+  co_await wait(0.1f);
+  Object& flash = scene().require("camFade");
+  flash.setLocalScale({1, 1, 0});
+  spriteOf(flash).color = Color{1, 1, 1, kFlashAlpha};
+  tweens::fade(flash, 0, kFlashSeconds).ease(Ease::Linear);
+
+  LevelManager& level = scene().require<LevelManager>();
+  level.ExitPanel->setActive(true);
+  level.GP_load->setActive(false);
+  setText(scene(), "score_text", std::to_string(GameManager::Instance().GameScoreCounter));
+  setText(scene(), "level_text", "stage " + std::to_string(Store::get().getInt("level")));
+}
+
+void gameplay::Describe(TypeBuilder<gameplay>&) {}
+
+FB_REGISTER_COMPONENT(gameplay)
+
+}  // namespace fb

@@ -1,0 +1,83 @@
+#include "minigame/item_picker.hpp"
+
+#include <string>
+
+#include "flow/game_manager.hpp"
+#include "minigame/level_manager.hpp"
+#include "platform/core/missing.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/registry.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/render/text_label.hpp"
+#include "platform/services/store.hpp"
+#include "recipe/scene_lookup.hpp"
+
+namespace fb {
+namespace {
+
+// Children of a slot.
+constexpr int kPicture = 0;
+constexpr int kPrice = 1;
+constexpr int kLock = 2;
+
+constexpr Color kChosenFrame{1.0f, 0.82f, 0.25f, 1};  // sunny yellow
+constexpr Color kOpenFrame{1, 1, 1, 1};
+constexpr Color kLockedFrame{0.62f, 0.58f, 0.68f, 1};
+constexpr float kLockedPictureAlpha = 0.35f;
+
+}  // namespace
+
+void restoreKnifeChoice(const std::vector<Image>& knives) {
+  GameManager& record = GameManager::Instance();
+  if (record.knifeName) return;
+  const int stored = Store::get().getInt(kKnifeKey);
+  if (stored < 1 || static_cast<size_t>(stored) > knives.size()) return;
+  record.knifeName = std::string(knives[static_cast<size_t>(stored - 1)].stem());
+}
+
+bool ItemPicker::unlocked(int i) const {
+  requireIndex(i, prices.size(), "prices");
+  return Store::get().getInt("coin") >= prices[static_cast<size_t>(i)];
+}
+
+void ItemPicker::OnEnable() {
+  guard("OnEnable", [this] { refresh(); });
+}
+
+void ItemPicker::Pick(int i) {
+  if (!unlocked(i)) return;
+  const std::vector<Image>& knives = scene().require<LevelManager>().knives;
+  const Image& chosen = imageAt(knives, i);
+  GameManager::Instance().knifeName = std::string(chosen.stem());
+  Store::get().setInt(kKnifeKey, i + 1);
+  refresh();
+}
+
+void ItemPicker::refresh() {
+  const std::vector<Image>& knives = scene().require<LevelManager>().knives;
+  // Without a choice the item is the scene's own, the first of the list.
+  const std::string chosen = GameManager::Instance().knifeName.value_or(std::string(imageAt(knives, 0).stem()));
+  for (size_t i = 0; i < slots->childCount(); ++i) {
+    const long long index = static_cast<long long>(i);
+    Object& slot = slots->child(index);
+    const Image& picture = imageAt(knives, index);
+    const bool open = unlocked(static_cast<int>(i));
+    const bool isChosen = open && chosen == picture.stem();
+    spriteOf(slot).color = isChosen ? kChosenFrame : open ? kOpenFrame : kLockedFrame;
+    SpriteRenderer& shown = spriteOf(slot.child(kPicture));
+    shown.sprite = picture;
+    shown.setAlpha(open ? 1.0f : kLockedPictureAlpha);
+    slot.child(kPrice).require<TextLabel>().value = std::to_string(prices[i]);
+    slot.child(kPrice).setActive(!open);
+    slot.child(kLock).setActive(!open);
+  }
+}
+
+void ItemPicker::Describe(TypeBuilder<ItemPicker>& t) {
+  t.field("prices", &ItemPicker::prices).field("slots", &ItemPicker::slots).op("Pick", &ItemPicker::Pick);
+}
+
+FB_REGISTER_COMPONENT(ItemPicker)
+
+}  // namespace fb

@@ -41,6 +41,19 @@ foreach(scn ${scenario_files})
     COMMAND fruitblend --headless --script ${scn} --screenshots ${CMAKE_BINARY_DIR}/shots/${stem})
 endforeach()
 
+# Scenarios in pairs over one store folder: the second run is a restart of the process and
+# sees what the first one stored.
+file(GLOB keep_first CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/restart/*_1.scn)
+foreach(first ${keep_first})
+  string(REGEX REPLACE "_1\\.scn$" "_2.scn" second ${first})
+  get_filename_component(stem ${first} NAME_WE)
+  string(REGEX REPLACE "_1$" "" stem ${stem})
+  set(prefs ${CMAKE_BINARY_DIR}/scenario_prefs/${stem})
+  add_test(NAME scenario.${stem}
+    COMMAND sh -c "rm -rf '${prefs}' && \"$0\" --headless --prefs '${prefs}' --script '${first}' --screenshots '${CMAKE_BINARY_DIR}/shots/${stem}' && \"$0\" --headless --prefs '${prefs}' --script '${second}'"
+            $<TARGET_FILE:fruitblend>)
+endforeach()
+
 add_test(NAME content.check COMMAND fruitblend --check-content)
 
 # The command line as a user meets it: exit codes and what is printed.

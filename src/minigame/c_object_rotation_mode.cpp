@@ -101,6 +101,10 @@ Routine c_object_rotation_mode::bery_wait() {
   co_await wait(1.0f);
   Object& half1 = scene().require("_b1");
   Object& half2 = scene().require("_b2");
+  // The jumps end in this frame's tween phase, after this step: stopped here, they cannot
+  // write their last point over the rest positions.
+  tweens::kill(half1);
+  tweens::kill(half2);
   half1.setLocalPosition(kHalf1Rest);
   half2.setLocalPosition(kHalf2Rest);
   half1.setLocalScale({0, 0, 0});

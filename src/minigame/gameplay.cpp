@@ -80,6 +80,9 @@ void setText(const Scene& scene, std::string_view name, std::string value) {
 }  // namespace
 
 void gameplay::Start() {
+  // The copy made by a landing after game over: the indicators are hidden with the play
+  // HUD by then.
+  if (scene().require<LevelManager>().isGameOver) return;
   for (int k = scene().require<c_object_rotation_mode>().knifeCounter; k >= 1; --k) {
     indicator(scene(), k).color = kBlack;
   }
@@ -172,6 +175,9 @@ void gameplay::OnCollisionEnter2D(Object& /*other*/) {
 Routine gameplay::wait_to_disable() {
   co_await wait(0.1f);
   Object& flash = scene().require("camFade");
+  // A collision in the first seconds meets the scene's fade-in still running: it would
+  // show again over the panel once the flash ends.
+  tweens::kill(flash);
   flash.setLocalScale({1, 1, 0});
   spriteOf(flash).color = Color{1, 1, 1, kFlashAlpha};
   tweens::fade(flash, 0, kFlashSeconds).ease(Ease::Linear);

@@ -18,7 +18,8 @@ class Object;
 
 class gameplay : public Component {
  public:
-  /// Tints indicators knifeCounter down to 1 black (items still to come).
+  /// Tints indicators knifeCounter down to 1 black (items still to come); after game over
+  /// (a copy made by the last landing) the indicators are hidden and nothing is tinted.
   void Start() override;
   /// The throw, on a press, while the game is on, items are left and none is in flight.
   void Update() override;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/art_bounds.hpp"
 #include "app/glass_layout_check.hpp"
 #include "flow/game_manager.hpp"
 #include "platform/core/assets.hpp"
@@ -144,6 +145,10 @@ int checkContent() {
     LoadResult r = readScene(name, m.indexOf(name));
     for (const auto& e : r.errors) std::printf("%s\n", e.c_str());
     errors += static_cast<int>(r.errors.size());
+    for (const auto& e : artBoundsProblems(r)) {
+      std::printf("%s\n", e.c_str());
+      ++errors;
+    }
     read.push_back(std::move(r));
   }
   for (const auto& e : checkGlassLayout(read)) {

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/audio/audio_source.hpp"
@@ -12,6 +13,7 @@
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/headless/target.hpp"
 #include "platform/input/button.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/adverts.hpp"
@@ -152,6 +154,15 @@ void expectObject(const std::vector<std::string>& w) {
   } else if (what == "playing") {
     const bool actual = requireComponent<AudioSource>(o, "audio source").isPlaying();
     check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
+  } else if (what == "inview") {
+    // A thousandth of a world unit is under a pixel at every window size the game runs at.
+    const Bounds b = requireComponent<SpriteRenderer>(o, "sprite").bounds();
+    const float slack = 0.001f;
+    const bool actual = b.min.x >= -Camera::kHalfWidth - slack && b.max.x <= Camera::kHalfWidth + slack &&
+                        b.min.y >= -Camera::kHalfHeight - slack && b.max.y <= Camera::kHalfHeight + slack;
+    char bounds[120];
+    std::snprintf(bounds, sizeof bounds, " (x %.2f..%.2f, y %.2f..%.2f)", b.min.x, b.max.x, b.min.y, b.max.y);
+    check(parseBool(w.at(3)) == actual, w[3], (actual ? "true" : "false") + std::string(bounds));
   } else if (what == "volume") {
     const float actual = requireComponent<AudioSource>(o, "audio source").audibleVolume();
     checkNumbers({n(3)}, {actual}, tolerance(w, 4, 0.01f));
@@ -193,7 +204,8 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
   } else if (what == "ads") {
     int actual = -1;
     for (int k = 0; k < kAdRequestKinds; ++k) {
-      if (adRequestName(static_cast<AdRequest>(k)) == w[2]) actual = services_.adverts->count(static_cast<AdRequest>(k));
+      if (adRequestName(static_cast<AdRequest>(k)) == w[2])
+        actual = services_.adverts->count(static_cast<AdRequest>(k));
     }
     if (actual < 0) throw ScriptError("unknown advert request " + w[2]);
     check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));

@@ -137,6 +137,11 @@ TEST_F(MakingTest, SwirlFlipsEveryFifthOfASecondUntilBlendingEnds) {
   EXPECT_EQ(swirl.sprite.stem(), "smoothie_3");
   frames(framesFor(1));
   EXPECT_EQ(swirl.flipX, flipped) << "no flip after blending ended";
+  // Come in, "next" keeps clear of the pause corner's button, so neither invites a mis-tap.
+  const Bounds a = next.child(0).require<SpriteRenderer>().bounds();
+  const Bounds b = object("Paused_Menu").require<SpriteRenderer>().bounds();
+  const bool apart = a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+  EXPECT_TRUE(apart);
 }
 
 TEST_F(MakingTest, AShortSmoothieListEndsBlendingAtTheMissingPicture) {

@@ -86,3 +86,17 @@ add_test(NAME content.glass_layout_rule
   COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/layout_broken)
 set_tests_properties(content.glass_layout_rule PROPERTIES PASS_REGULAR_EXPRESSION
   "straw2: the straw must carry the tag .straw2.*tall_glass: child 3 must be named .glass3.*glass5: glass 5 has no child 4.*final.straw_list: must hold the pictures of decoration.straw_list in the same order")
+
+# Random input over every scene of the manifest, read here so a scene added to game.json is
+# covered without touching this file.
+file(READ ${CMAKE_SOURCE_DIR}/assets/game.json fb_manifest)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/game.json)
+foreach(list sceneOrder extraScenes)
+  string(JSON count LENGTH "${fb_manifest}" ${list})
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON scene GET "${fb_manifest}" ${list} ${i})
+    add_test(NAME monkey.${scene}
+      COMMAND fruitblend --headless --scene ${scene} --seed 13 --script ${CMAKE_SOURCE_DIR}/tests/monkey/play.scn)
+  endforeach()
+endforeach()

@@ -5,8 +5,11 @@
 namespace fb {
 namespace {
 
+constexpr uint64_t kDefaultSeed = 20261223;
+
 struct RandomState {
-  std::mt19937_64 engine{20261223};
+  uint64_t seed = kDefaultSeed;
+  std::mt19937_64 engine{kDefaultSeed};
   std::deque<double> forced;
 };
 
@@ -18,9 +21,12 @@ RandomState& state() {
 }  // namespace
 
 void Random::seed(uint64_t s) {
+  state().seed = s;
   state().engine.seed(s);
   state().forced.clear();
 }
+
+uint64_t Random::seedUsed() { return state().seed; }
 
 void Random::force(double u) { state().forced.push_back(u); }
 void Random::clearForced() { state().forced.clear(); }

@@ -11,6 +11,8 @@ namespace fb {
 class Random {
  public:
   static void seed(uint64_t seed);
+  /// The seed of the current run (the default one until seed() is called).
+  static uint64_t seedUsed();
   /// Queues a raw uniform draw u in [0, 1) for the next call of Range or value.
   static void force(double u);
   static void clearForced();

@@ -8,7 +8,9 @@
 #include "platform/core/record_fields.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/headless/bindings.hpp"
+#include "platform/headless/monkey.hpp"
 #include "platform/headless/target.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -174,12 +176,25 @@ void ScenarioRunner::execute(const ScriptLine& line) {
     const float height = parseNumber(w[2]);
     if (width < 90 || height < 160 || width > 4096 || height > 4096) throw ScriptError("a window of 90x160 to 4096x4096");
     Camera::setWindowSize(static_cast<int>(width), static_cast<int>(height));
+  } else if (cmd == "monkey") {
+    need(2);
+    monkey(framesFor(parseSeconds(w[1])));
   } else if (cmd == "shot") {
     need(2);
     shot(w[1]);
   } else {
     throw ScriptError("unknown command");
   }
+}
+
+void ScenarioRunner::monkey(int n) {
+  Monkey m(Random::seedUsed() * 6364136223846793005ull + static_cast<uint64_t>(++monkeys_));
+  m.run(n, [this](Vec3 at, bool down, bool back) {
+    Input::setBackKey(back);
+    pointerAt(at, down);
+  });
+  Input::setBackKey(false);
+  Log::info(m.summary());
 }
 
 void ScenarioRunner::tapBinding(const std::vector<std::string>& w) {

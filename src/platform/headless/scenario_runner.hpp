@@ -39,11 +39,13 @@ class ScenarioRunner {
   Vec3 pointerTarget(const std::vector<std::string>& w, size_t at, size_t& used) const;
   void tapBinding(const std::vector<std::string>& w);
   void shot(const std::string& file);
+  void monkey(int frames);
 
   Engine& engine_;
   HeadlessServices services_;
   Vec2 pointer_{0, 0};
   bool pointerDown_ = false;
+  int monkeys_ = 0;  // monkey commands so far: each draws its own sequence
 };
 
 }  // namespace fb

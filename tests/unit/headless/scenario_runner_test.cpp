@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
 #include "platform/services/adverts.hpp"
 #include "platform/services/links.hpp"
 #include "support/engine_fixture.hpp"
@@ -89,6 +90,7 @@ TEST_F(RunnerTest, CommandErrorsFailTheRun) {
       {"random nan\n", "\"nan\" is not a number"},
       {"expect store k 1e10\n", "\"1e10\" is not a whole number that fits an int"},
       {"expect store k 2147483648\n", "\"2147483648\" is not a whole number that fits an int"},
+      {"monkey -1\n", "\"-1\" is not a number of seconds"},
       {"load broken\n", "t.scn:1: load broken: scene broken failed to load"},
   };
   for (const auto& c : cases) {
@@ -104,6 +106,26 @@ TEST_F(RunnerTest, StoreExpectationsCompareWholeIntsExactly) {
   std::string errors;
   EXPECT_EQ(run("expect store big 2147483647\n", &errors), 0) << errors;
   EXPECT_EQ(run("expect store big 2147483646\n", &errors), 1);
+}
+
+TEST_F(RunnerTest, MonkeyPlaysTheSceneAndRepeatsForTheSameSeed) {
+  auto playOnce = [&](uint64_t seed) {
+    Random::seed(seed);
+    EXPECT_TRUE(enter("pointer"));
+    std::string errors;
+    EXPECT_EQ(run("monkey 20\nexpect scene pointer\n", &errors), 0) << errors;
+    std::string summary;
+    for (const auto& l : Log::lines()) {
+      if (l.rfind("monkey: ", 0) == 0) summary = l;
+    }
+    return std::make_pair(summary, scene().require("target").require<Probe>().counter);
+  };
+  const auto [summary, counter] = playOnce(5);
+  EXPECT_EQ(summary.rfind("monkey: 1200 frames, ", 0), 0u) << summary;
+  EXPECT_GT(counter, 0) << "taps aimed at the button reached its binding";
+  EXPECT_EQ(counter % 3, 0);
+  EXPECT_EQ(playOnce(5), std::make_pair(summary, counter));
+  EXPECT_NE(playOnce(6).first, summary);
 }
 
 TEST(ScriptParse, QuotesAndComments) {

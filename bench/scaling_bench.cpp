@@ -12,6 +12,7 @@
 // trigger box.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -72,33 +73,44 @@ std::string objectText(int i, float x, float y) {
   return o;
 }
 
-// n objects (a multiple of 10) in groups of a parent and nine children.
-std::string sceneText(int n) {
+// Groups [first, last) of a scene of n objects (a multiple of 10), each group a parent and
+// nine children.
+std::string sceneText(int n, int first, int last) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
   std::string objects;
-  for (int g = 0; g < n / 10; ++g) {
+  for (int g = first; g < last; ++g) {
     std::string children;
-    const int first = g * 10;
+    const int head = g * 10;
     for (int k = 1; k < 10; ++k) {
-      const int i = first + k;
+      const int i = head + k;
       // Children sit relative to their parent, all on the same grid.
-      const float dx = static_cast<float>(i % side - first % side);
-      const float dy = static_cast<float>(i / side - first / side);
+      const float dx = static_cast<float>(i % side - head % side);
+      const float dy = static_cast<float>(i / side - head / side);
       children += std::string(k > 1 ? "," : "") + objectText(i, dx, dy) + "}";
     }
-    objects += std::string(g ? "," : "") +
-               objectText(first, static_cast<float>(first % side), static_cast<float>(first / side)) +
+    objects += std::string(g > first ? "," : "") +
+               objectText(head, static_cast<float>(head % side), static_cast<float>(head / side)) +
                R"(, "children": [)" + children + "]}";
   }
   return R"({"objects": [)" + objects + "]}";
 }
 
 // Scene descriptions are read once per size and kept: reading JSON is not what is measured.
+// A scene file may hold a few thousand objects, so the big scenes are read in parts of a
+// thousand and their roots put together.
 const LoadResult& description(int n) {
   static std::map<int, LoadResult> cache;
   auto it = cache.find(n);
-  if (it == cache.end()) it = cache.emplace(n, readSceneText("scale.json", sceneText(n), "scale", -1)).first;
-  return it->second;
+  if (it != cache.end()) return it->second;
+  constexpr int kGroupsPerPart = 100;
+  LoadResult whole;
+  whole.sceneName = "scale";
+  for (int g = 0; g < n / 10 && whole.ok(); g += kGroupsPerPart) {
+    LoadResult part = readSceneText("scale.json", sceneText(n, g, std::min(n / 10, g + kGroupsPerPart)), "scale", -1);
+    whole.errors.insert(whole.errors.end(), part.errors.begin(), part.errors.end());
+    for (auto& root : part.roots) whole.roots.push_back(std::move(root));
+  }
+  return cache.emplace(n, std::move(whole)).first->second;
 }
 
 bool enterScene(benchmark::State& state, int n) {

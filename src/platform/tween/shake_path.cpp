@@ -47,6 +47,34 @@ Vec3 shakeOffset(const ShakeParams& p, float e) {
   return a + (b - a) * f;
 }
 
+void cacheShakePoints(const ShakeParams& p, ShakePoints& points) {
+  const int n = shakePointCount(p);
+  if (n > ShakePoints::kMax) {
+    points.count = -1;
+    return;
+  }
+  points.count = n;
+  for (int i = 1; i <= n; ++i) {
+    const Vec3 v = point(p, i, n);
+    points.at[i - 1] = {v.x, v.y};
+  }
+}
+
+Vec3 shakeOffset(const ShakeParams& p, const ShakePoints& points, float e) {
+  const int n = points.count;
+  if (n < 0) return shakeOffset(p, e);
+  if (n == 0 || e <= 0.0f || e >= 1.0f) return {0, 0, 0};
+  float s = e * static_cast<float>(n + 1);
+  int j = std::min(static_cast<int>(s), n);
+  float f = s - static_cast<float>(j);
+  // Points 0 and n + 1 are the rest value itself.
+  const Vec2 a = j >= 1 ? points.at[j - 1] : Vec2{0, 0};
+  const Vec2 b = j + 1 <= n ? points.at[j] : Vec2{0, 0};
+  const Vec3 av{a.x, a.y, 0.0f};
+  const Vec3 bv{b.x, b.y, 0.0f};
+  return av + (bv - av) * f;
+}
+
 uint64_t ShakeRandom::next() {
   state_ += 0x9e3779b97f4a7c15ULL;
   return mix(state_);

@@ -31,6 +31,21 @@ int shakePointCount(const ShakeParams& p);
 /// Offset from the rest value at eased progress e (clamped to [0, 1]).
 Vec3 shakeOffset(const ShakeParams& p, float e);
 
+/// The points of one shake, worked out once when it begins, so that a step only runs
+/// along the straight segment it is on. Shakes with more points than kMax are worked out
+/// point by point at every step instead.
+struct ShakePoints {
+  static constexpr int kMax = 24;
+  int count = -1;  // points held; -1: none, work them out at every step
+  Vec2 at[kMax];   // point i (1..count) at at[i - 1]
+};
+
+/// Fills `points` for the shake p (after its seed is set).
+void cacheShakePoints(const ShakeParams& p, ShakePoints& points);
+
+/// shakeOffset(p, e), read from the cached points when they are there: the same values.
+Vec3 shakeOffset(const ShakeParams& p, const ShakePoints& points, float e);
+
 /// A small, fast generator for shake seeds; deterministic for a given start seed.
 class ShakeRandom {
  public:

@@ -78,7 +78,7 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
   switch (r.kind) {
     case TweenKind::ShakePosition:
     case TweenKind::ShakeScale:
-      return from + shakeOffset(x.shake, e);
+      return from + shakeOffset(x.shake, x.shakePoints, e);
     case TweenKind::Jump:
     case TweenKind::LocalJump: {
       // Each hop is a parabola whose top lies jumpPower above the straight path.

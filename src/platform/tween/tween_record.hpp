@@ -50,8 +50,9 @@ struct TweenExtra {
   RotateMode rotateMode = RotateMode::Shortest;
   std::string id;
   std::function<void()> onComplete;
-  HandleId owner;         // component the completion runs for, if any
-  std::string operation;  // its name in failure lines
+  HandleId owner;           // component the completion runs for, if any
+  std::string operation;    // its name in failure lines
+  ShakePoints shakePoints;  // a begun shake's path; set in begin, unread by other kinds
 };
 
 }  // namespace fb

@@ -142,6 +142,7 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
   r.from = rest;
   r.to = rest;
   x.shake.seed = shakeRandom_.next();
+  cacheShakePoints(x.shake, x.shakePoints);
 }
 
 void TweenSystem::end(TweenRecord& r) {

@@ -257,6 +257,21 @@ def success(rng):
 
 # --- music ---------------------------------------------------------------------------
 
+def shutter(rng):
+    """A camera shutter: two short clacks of filtered noise, 60 ms apart."""
+    def clack(seconds, cutoff):
+        n = int(seconds * RATE)
+        body = highpass(lowpass(noise(n, rng), cutoff), 900)
+        return mul(body, env_ad(n, 0.001, 70))
+    out = silence(0.2)
+    for start, part in ((0.0, clack(0.06, 5200)), (0.06, clack(0.08, 3600))):
+        at = int(start * RATE)
+        for i, x in enumerate(part):
+            if at + i < len(out):
+                out[at + i] += x
+    return normalise(fade(out, 0.001, 0.03), 0.6)
+
+
 def midi(note):
     return 440.0 * 2 ** ((note - 69) / 12.0)
 
@@ -387,6 +402,7 @@ SOUNDS = {
     "cut": cut,
     "coin": coin,
     "success": success,
+    "shutter": shutter,
     "music": music,
 }
 # The minigame's own sounds.

@@ -17,11 +17,13 @@
 #include "platform/engine.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/photo.hpp"
 #include "platform/render/screenshot.hpp"
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/sdl_link_opener.hpp"
 #include "platform/services/adverts.hpp"
 #include "platform/services/application.hpp"
+#include "platform/services/pictures_folder.hpp"
 #include "platform/services/store.hpp"
 
 namespace fb {
@@ -104,6 +106,7 @@ int runHeadless(const Options& options) {
   static RecordingLinkOpener links;
   Adverts::set(&adverts);
   LinkOpener::set(&links);
+  PhotoAlbum::get().setFolder(options.screenshots);
   Engine engine;
   if (!SceneManager::get().enterNow(firstScene(options))) return 1;
   HeadlessServices services{&adverts, &links, options.screenshots};
@@ -125,6 +128,7 @@ int runWindowed(const Options& options) {
   static SdlLinkOpener links;
   Adverts::set(&adverts);
   LinkOpener::set(&links);
+  PhotoAlbum::get().setFolder(desktopPicturesFolder().value_or(prefsFolder(options)));
   Engine engine;
   if (!SceneManager::get().enterNow(firstScene(options))) return 1;
   DesktopOptions desktop;

@@ -10,6 +10,7 @@
 #include "platform/core/registry.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/headless/bindings.hpp"
+#include "platform/headless/photo_expectations.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/headless/target.hpp"
 #include "platform/input/button.hpp"
@@ -219,6 +220,8 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
     check(parseInt(w[2]) == actual, w[2], std::to_string(actual));
   } else if (what == "log") {
     check(Log::contains(w[2]), "a log line containing \"" + w[2] + "\"", "none");
+  } else if (what == "photo" || what == "photo-matches") {
+    expectPhoto(w, services_.screenshotDir);
   } else if (what == "quit") {
     const bool actual = Application::quitRequested();
     check(parseBool(w[2]) == actual, w[2], actual ? "true" : "false");

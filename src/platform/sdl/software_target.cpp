@@ -66,6 +66,18 @@ bool SoftwareTarget::drawCurrent(std::string& error) {
   return true;
 }
 
+bool SoftwareTarget::drawBelowOrder(int belowOrder, std::string& error) {
+  // The design size's half: the size screenshots have, whatever the window.
+  constexpr int kPhotoWidth = 540;
+  constexpr int kPhotoHeight = 960;
+  if (!impl_->open(kPhotoWidth, kPhotoHeight, error)) return false;
+  const View view = View::letterbox(kPhotoWidth, kPhotoHeight);
+  impl_->scene->clear(view);
+  impl_->scene->drawCurrent(view, belowOrder);
+  SDL_RenderFlush(impl_->renderer);
+  return true;
+}
+
 bool SoftwareTarget::savePng(const std::string& path, std::string& error) {
   if (!impl_->surface) {
     error = "nothing drawn";

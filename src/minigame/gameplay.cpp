@@ -16,6 +16,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/pointer_dispatch.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
@@ -94,6 +95,8 @@ void gameplay::Update() {
   // A press while this item is in flight is not a throw: every landing lowers the count,
   // and the count must never pass below 0.
   if (board.knifeCounter <= 0 || flying_ || !Input::pointerWentDown()) return;
+  // A shown panel (game over, a dialog) takes the press.
+  if (PointerDispatch::shownPanel()) return;
   Throw();
 }
 

@@ -23,6 +23,10 @@ namespace {
 constexpr int kSoundWrong = 0;
 constexpr int kSoundMixing = 1;
 constexpr int kSoundSlideIn = 4;
+// A wrong tap also shows: the tapped piece shakes briefly about where it lies (a shake
+// returns to its rest, and a repeated one shakes about the same rest, so nothing drifts).
+constexpr float kWrongShakeSeconds = 0.3f;
+constexpr float kWrongShakeStrength = 0.08f;  // world units
 
 // Children of the scene object.
 constexpr int kMangoSign = 1;
@@ -99,6 +103,7 @@ Routine Fruit_selection::selection_check(Ref<Object> obj) {
   const Piece* piece = findPiece(obj->name(), select_mango);
   if (!piece) {
     soundAt(*sounds, kSoundWrong).Play();
+    tweens::shakePosition(*obj, kWrongShakeSeconds, kWrongShakeStrength);
     co_return;
   }
   obj->setActive(false);

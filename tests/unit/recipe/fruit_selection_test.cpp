@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/button.hpp"
+#include "platform/tween/tween_system.hpp"
 #include "recipe_fixture.hpp"
 
 namespace fb {
@@ -58,11 +61,28 @@ TEST_P(FruitTapTest, ARightPieceLandsAfterItsOwnDelayAndAWrongOneChangesNothing)
   const bool right = c.bowlChild != 0;
   EXPECT_EQ(tapped.activeSelf(), !right);
   EXPECT_EQ(wrongSoundPlaying(), !right);
+  bool shaking = false;
+  for (const TweenInfo& t : TweenSystem::get().tweensOf(tapped))
+    shaking = shaking || t.kind == TweenKind::ShakePosition;
+  EXPECT_EQ(shaking, !right) << "a wrong tap shakes the tapped object";
   frames(framesFor(1.2f) - 1);
   for (int i = 1; i <= 6; ++i) EXPECT_FALSE(bowl().child(i).activeSelf()) << "child " << i << " before 1.2 s";
   frames(1);
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(bowl().child(i).activeSelf(), i == c.bowlChild) << "child " << i;
   for (int k = 0; k < 3; ++k) EXPECT_EQ(selection().landed(k), k == c.flag) << "flag " << k;
+}
+
+TEST_F(FruitSelectionTest, AWronglyTappedPieceShakesBrieflyAndStaysWhereItWas) {
+  openWith(0.1);  // mango
+  Object& piece = object("peach2");
+  const Vec3 rest = piece.localPosition();
+  selection().call_selection(&piece);
+  frames(framesFor(0.15f));
+  EXPECT_GT(std::abs(piece.localPosition().x - rest.x) + std::abs(piece.localPosition().y - rest.y), 1e-4f);
+  frames(framesFor(0.2f));
+  EXPECT_NEAR(piece.localPosition().x, rest.x, 1e-5f);
+  EXPECT_NEAR(piece.localPosition().y, rest.y, 1e-5f);
+  EXPECT_TRUE(TweenSystem::get().tweensOf(piece).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, FruitTapTest,

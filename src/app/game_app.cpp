@@ -25,6 +25,10 @@
 #include "platform/services/application.hpp"
 #include "platform/services/pictures_folder.hpp"
 #include "platform/services/store.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_link_opener.hpp"
+#include "platform/web/web_page.hpp"
+#endif
 
 namespace fb {
 namespace {
@@ -125,11 +129,23 @@ int runHeadless(const Options& options) {
 
 int runWindowed(const Options& options) {
   static RecordingAdverts adverts(/*logRequests=*/true);
+#ifdef __EMSCRIPTEN__
+  static WebLinkOpener links;
+#else
   static SdlLinkOpener links;
+#endif
   Adverts::set(&adverts);
   LinkOpener::set(&links);
   PhotoAlbum::get().setFolder(desktopPicturesFolder().value_or(prefsFolder(options)));
+#ifdef __EMSCRIPTEN__
+  // The browser calls the frame loop after this function has unwound and its stack is
+  // reused.
+  static Engine engine;
+  static WebPage page;  // what the page can read of the game
+  engine.addSystem(Phase::Present, page);
+#else
   Engine engine;
+#endif
   if (!SceneManager::get().enterNow(firstScene(options))) return 1;
   DesktopOptions desktop;
   desktop.screenshotDir = options.screenshots;

@@ -5,7 +5,7 @@
 namespace fb {
 
 namespace handle_table {
-constinit Storage storage;
+FB_HANDLE_TABLE_INIT Storage storage;
 }  // namespace handle_table
 
 namespace {

@@ -48,12 +48,25 @@ struct Table {
 
 // Constant-initialized, so it is usable before any dynamic initializer runs, and never
 // destroyed: objects held by other statics may still be freed during exit.
+#if __cpp_lib_constexpr_vector >= 201907L
+#define FB_HANDLE_TABLE_INIT constinit
 union Storage {
   constexpr Storage() : table() {}
   ~Storage() {}
   Table table;
 };
-extern constinit Storage storage;
+#else
+// A C++ library whose vector cannot be built at compile time (the browser build's): the
+// table is left to the zero-filling of static storage, which is an empty vector there,
+// so no constructor can run over slots handed out by earlier static initialisers.
+#define FB_HANDLE_TABLE_INIT
+union Storage {
+  Storage() {}
+  ~Storage() {}
+  Table table;
+};
+#endif
+extern FB_HANDLE_TABLE_INIT Storage storage;
 
 }  // namespace handle_table
 

@@ -15,6 +15,16 @@ Scene& SceneManager::current() const {
   return *current_;
 }
 
+namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// The browser build has no threads: the file is read when the load is due, which keeps
+// the two-frame timing.
+constexpr std::launch kReadPolicy = std::launch::deferred;
+#else
+constexpr std::launch kReadPolicy = std::launch::async;
+#endif
+}  // namespace
+
 bool SceneManager::request(std::string_view name, bool async) {
   const std::string scene(name);
   if (!manifest_.knows(scene)) {
@@ -29,7 +39,7 @@ bool SceneManager::request(std::string_view name, bool async) {
     // Read and checked off the main thread; it replaces the scene two frames on, so the
     // leaving scene runs at least one whole frame more than with an immediate load.
     p.readyFrame = Time::frame() + 2;
-    p.result = std::async(std::launch::async, [scene, index] { return readScene(scene, index); });
+    p.result = std::async(kReadPolicy, [scene, index] { return readScene(scene, index); });
   } else {
     p.readyFrame = Time::frame() + 1;
   }

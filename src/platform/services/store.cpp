@@ -226,6 +226,7 @@ bool Store::save() const {
   if (fd >= 0) ::close(fd);
   ok = ok && ::rename(tmp.c_str(), file_.c_str()) == 0 && syncFolder(file_.parent_path());
   if (!ok) Log::error("store: could not write " + file_.string() + ": " + std::strerror(errno));
+  if (ok && afterWrite_) afterWrite_();
   return ok;
 }
 

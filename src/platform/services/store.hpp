@@ -7,6 +7,7 @@
 // it and then keeps its changes in memory only, saying so once.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class Store {
   /// Whether changes stay in memory although a folder was given (another game holds it,
   /// or a corrupt file could not be kept aside and must not be overwritten).
   bool memoryOnly() const { return memoryOnly_; }
+  /// Called after each write that reached the file (the browser build then copies the
+  /// folder on to the page's persistent storage).
+  void setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
   void clearMemory();
 
  private:
@@ -53,6 +57,7 @@ class Store {
   int lockFd_ = -1;
   bool memoryOnly_ = false;
   std::map<std::string, int32_t, std::less<>> values_;
+  std::function<void()> afterWrite_;
 };
 
 }  // namespace fb

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "platform/core/log.hpp"
 
@@ -147,6 +149,37 @@ TEST_F(StoreTest, RefusesKeysThatCannotBeStoredSafely) {
   Store again;
   again.open(dir);
   EXPECT_FALSE(fs::exists(dir / "store.txt.corrupt"));
+}
+
+// The hook copies the folder on (the browser's storage): it must run once per write, only
+// when the file already holds the new value, and never for refused or failed writes.
+TEST_F(StoreTest, AfterWriteRunsOncePerWriteThatReachedTheFile) {
+  Store s;
+  s.open(dir);
+  std::vector<std::string> seen;
+  s.setAfterWrite([&] {
+    std::ifstream in(dir / "store.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    seen.push_back(text.str());
+  });
+  ASSERT_TRUE(s.setInt("ads", 4));
+  ASSERT_TRUE(s.setInt("ads", 5));
+  EXPECT_FALSE(s.setInt("two words", 1));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0].find("ads 4\n"), std::string::npos);
+  EXPECT_NE(seen[1].find("ads 5\n"), std::string::npos);
+
+  fs::remove_all(dir);  // the disk refuses the next write
+  EXPECT_FALSE(s.setInt("ads", 6));
+  EXPECT_EQ(seen.size(), 2u);
+
+  Store memory;
+  int calls = 0;
+  memory.setAfterWrite([&] { ++calls; });
+  memory.open({});
+  EXPECT_TRUE(memory.setInt("ads", 1));
+  EXPECT_EQ(calls, 0);
 }
 
 // A writer is killed with SIGKILL in the middle of a burst of writes; whatever the moment,

@@ -1,0 +1,59 @@
+#include "platform/web/web_page.hpp"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "platform/core/object.hpp"
+#include "platform/core/scene_manager.hpp"
+#include "platform/headless/bindings.hpp"
+#include "platform/headless/target.hpp"
+#include "platform/physics/collider2d.hpp"
+#include "platform/render/camera.hpp"
+
+EM_JS(void, fb_web_page_frame, (int frames, const char* enteredScene), {
+  var page = globalThis.fruitblend = globalThis.fruitblend || {};
+  page.frames = frames;
+  if (enteredScene) {
+    var name = UTF8ToString(enteredScene);
+    page.scene = name;
+    page.scenes = page.scenes || [];
+    page.scenes.push({name : name, frame : frames, ms : performance.now()});
+  }
+});
+
+EM_JS(void, fb_web_page_exit, (int code), {
+  var page = globalThis.fruitblend = globalThis.fruitblend || {};
+  page.exitCode = code;
+});
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fb_web_locate(const char* target) {
+  static std::string answer;
+  answer.clear();
+  const std::string what = target ? target : "";
+  const std::string binding = "binding:";
+  fb::Object* o = what.starts_with(binding) ? fb::findBoundButton(what.substr(binding.size()), nullptr)
+                                            : fb::findTarget(what);
+  if (!o) return answer.c_str();
+  const auto* collider = o->get<fb::Collider2D>();
+  const fb::Vec2 at = fb::Camera::worldToScreen(collider ? collider->worldCenter() : o->position());
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f %.1f", static_cast<double>(at.x), static_cast<double>(at.y));
+  answer = text;
+  return answer.c_str();
+}
+
+namespace fb {
+
+void WebPage::run(float) {
+  ++frames_;
+  const Scene* scene = SceneManager::get().currentOrNull();
+  const std::string name = scene ? scene->name() : std::string();
+  const bool entered = name != scene_;
+  scene_ = name;
+  fb_web_page_frame(frames_, entered ? scene_.c_str() : nullptr);
+}
+
+void WebPage::reportExit(int code) { fb_web_page_exit(code); }
+
+}  // namespace fb

@@ -1,0 +1,32 @@
+#pragma once
+// What the page (and its browser test) can read of the running game. A present-phase
+// system keeps a JavaScript object up to date:
+//   fruitblend.frames        frames run so far
+//   fruitblend.scene         the current scene's name
+//   fruitblend.scenes        [{name, frame, ms}]: each scene entered, with the frame and
+//                            performance.now() of its first frame
+//   fruitblend.storage       see web_storage.hpp
+//   fruitblend.exitCode      set when the game could not start
+// and the page can ask where something is:
+//   Module.ccall('fb_web_locate', 'string', ['string'], [target])
+// gives "x y", the point a tap on target lands on, in CSS pixels from the canvas's top
+// left, or "" when there is no such thing. target is an object name or path as in
+// scenarios, or "binding:OPERATION" for the first active button bound to OPERATION.
+#include <string>
+
+#include "platform/engine.hpp"
+
+namespace fb {
+
+class WebPage : public FrameSystem {
+ public:
+  void run(float deltaSeconds) override;
+  /// Tells the page the game ended (it only does when it could not start).
+  static void reportExit(int code);
+
+ private:
+  std::string scene_;
+  int frames_ = 0;
+};
+
+}  // namespace fb

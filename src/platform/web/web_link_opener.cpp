@@ -13,7 +13,7 @@ namespace fb {
 void WebLinkOpener::open(const std::string& url) {
   RecordingLinkOpener::open(url);
   if (!url.starts_with("https://")) {
-    Log::line("links: refused " + url);
+    Log::error("links: refused " + url);
     return;
   }
   // With noopener the browser tells nothing back, not even whether the tab opened.

@@ -12,8 +12,10 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 # Its C++ library keeps coroutines in the TS header (cmake/web-compat/coroutine maps them
-# to the standard names), which -fcoroutines-ts switches on.
-add_compile_options(-fcoroutines-ts -isystem ${CMAKE_SOURCE_DIR}/cmake/web-compat)
+# to the standard names), which -fcoroutines-ts switches on. Clang then warns that the TS
+# names go away in LLVM 15: they are what this library has.
+add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine
+                    -isystem ${CMAKE_SOURCE_DIR}/cmake/web-compat)
 unset(CMAKE_CXX_COMPILER_LAUNCHER)  # ccache does not know em++
 
 # Only the header-only libraries of the system's include folder (JSON, GLM): the rest of

@@ -35,7 +35,6 @@ const ObjectDesc::ComponentDesc* componentOf(const ObjectDesc& o, std::string_vi
   return nullptr;
 }
 
-
 // Finds the object carrying `type` anywhere in the tree, for the error when it is not a root.
 const ObjectDesc* findCarrier(const std::vector<ObjectDesc>& objects, std::string_view type) {
   for (const auto& o : objects) {
@@ -63,11 +62,13 @@ void checkGlass(const ObjectDesc& glassObject, int n, const Layout& layout, std:
     if (at && !componentOf(*at, "SpriteRenderer")) fail(path, "a glass layer needs a sprite");
   }
   if (!layout.strawsPressable) return;
-  if (glassObject.name != "glass" + std::to_string(n)) fail(glassObject.path, "child " + std::to_string(n) + " must be named \"glass" + std::to_string(n) + "\"");
+  if (glassObject.name != "glass" + std::to_string(n))
+    fail(glassObject.path, "child " + std::to_string(n) + " must be named \"glass" + std::to_string(n) + "\"");
   if (glassObject.children.size() < 4) return;
   const ObjectDesc& straw = glassObject.children[3];
   const std::string tag = "straw" + std::to_string(n);
-  if (!straw.json.is_object() || straw.json.value("tag", std::string()) != tag) fail(straw.path, "the straw must carry the tag \"" + tag + "\"");
+  if (!straw.json.is_object() || straw.json.value("tag", std::string()) != tag)
+    fail(straw.path, "the straw must carry the tag \"" + tag + "\"");
   if (!componentOf(straw, "onclick")) fail(straw.path, "the straw must carry onclick");
   if (!componentOf(straw, "Collider2D")) fail(straw.path, "the straw needs a collider to be held");
 }

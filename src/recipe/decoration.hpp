@@ -24,8 +24,8 @@ class Object;
 
 class decoration : public Component {
  public:
-  Ref<Object> canvas;  // the panels: 0 toppings, 1 stickers, 2 straws, 3 backgrounds
-  Ref<Object> sounds;  // audio sources by child index; 0 the click
+  Ref<Object> canvas;                     // the panels: 0 toppings, 1 stickers, 2 straws, 3 backgrounds
+  Ref<Object> sounds;                     // audio sources by child index; 0 the click
   std::vector<Image> glass_sticker_list;  // the patterns, in the glass scene's order
   std::vector<Image> background_list;
   std::vector<Image> sticker_list;

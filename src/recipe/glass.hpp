@@ -22,13 +22,13 @@ class Object;
 
 class glass : public Component {
  public:
-  Ref<Object> canvas;         // child 0 the glass panel, child 1 the pattern panel
-  Ref<Object> confirm_btn;    // a button; shown and hidden by moving it
-  Ref<Object> grinder;        // the blender jug; child 2 the pouring stream
-  Ref<Object> sounds;         // audio sources by child index; 0 the click
+  Ref<Object> canvas;          // child 0 the glass panel, child 1 the pattern panel
+  Ref<Object> confirm_btn;     // a button; shown and hidden by moving it
+  Ref<Object> grinder;         // the blender jug; child 2 the pouring stream
+  Ref<Object> sounds;          // audio sources by child index; 0 the click
   std::vector<Image> glasses;  // the glass pictures (the buttons show them; no operation reads it)
   std::vector<Image> designs;  // the patterns, indexed by design_select's argument
-  int confirm_num = 1;        // 1 choosing the glass, 2 choosing the pattern, 3 both confirmed
+  int confirm_num = 1;         // 1 choosing the glass, 2 choosing the pattern, 3 both confirmed
 
   /// Shows only glass x (1 to 5), records it in glass_num and calls the confirm control in.
   void glass_select(int x);

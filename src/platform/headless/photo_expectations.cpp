@@ -50,7 +50,8 @@ void expectPhoto(const std::vector<std::string>& w, const std::string& screensho
     int width = 0, height = 0;
     if (!readPngHeader(last, width, height)) throw ScriptError(last + " is not a PNG file");
     if (width != wantW || height != wantH) {
-      throw ScriptError("expected " + w[2] + "x" + w[3] + ", got " + std::to_string(width) + "x" + std::to_string(height));
+      throw ScriptError("expected " + w[2] + "x" + w[3] + ", got " + std::to_string(width) + "x" +
+                        std::to_string(height));
     }
     return;
   }
@@ -68,13 +69,14 @@ void expectPhoto(const std::vector<std::string>& w, const std::string& screensho
   if (w[flag] != "true" && w[flag] != "false") throw ScriptError("\"" + w[flag] + "\" is not true or false");
   const PngImage photo = load(last);
   const PngImage shot = load(shotPath);
-  if (photo.width != shot.width || photo.height != shot.height) throw ScriptError("the picture and the screenshot differ in size");
+  if (photo.width != shot.width || photo.height != shot.height)
+    throw ScriptError("the picture and the screenshot differ in size");
   int x = 0, y = 0;
   pixelOf(at, photo, x, y);
   const bool same = photo.at(x, y) == shot.at(x, y);
   if (same != (w[flag] == "true")) {
-    throw ScriptError(std::string("expected ") + (same ? "different" : "the same") + " colours, got " + hex(photo.at(x, y)) +
-                      " in the picture and " + hex(shot.at(x, y)) + " in the screenshot");
+    throw ScriptError(std::string("expected ") + (same ? "different" : "the same") + " colours, got " +
+                      hex(photo.at(x, y)) + " in the picture and " + hex(shot.at(x, y)) + " in the screenshot");
   }
 }
 

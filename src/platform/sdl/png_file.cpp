@@ -43,7 +43,8 @@ bool readPng(const std::string& path, PngImage& out, std::string& error) {
   out.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-    std::memcpy(&out.rgba[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)], row, static_cast<size_t>(rgba->w) * 4);
+    std::memcpy(&out.rgba[static_cast<size_t>(y) * static_cast<size_t>(rgba->w)], row,
+                static_cast<size_t>(rgba->w) * 4);
   }
   SDL_FreeSurface(rgba);
   return true;

@@ -9,7 +9,9 @@ namespace fb {
 struct PngImage {
   int width = 0, height = 0;
   std::vector<uint32_t> rgba;  // 0xRRGGBBAA, row by row from the top
-  uint32_t at(int x, int y) const { return rgba[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+  uint32_t at(int x, int y) const {
+    return rgba[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
 };
 
 /// Whether the file starts with the PNG signature and an IHDR chunk; its size if so.

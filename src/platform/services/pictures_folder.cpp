@@ -62,8 +62,8 @@ std::optional<std::string> desktopPicturesFolder() {
   const char* homeEnv = std::getenv("HOME");
   const std::string home = homeEnv ? homeEnv : "";
   const char* configEnv = std::getenv("XDG_CONFIG_HOME");
-  std::filesystem::path config = configEnv && *configEnv ? std::filesystem::path(configEnv)
-                                                          : std::filesystem::path(home) / ".config";
+  std::filesystem::path config =
+      configEnv && *configEnv ? std::filesystem::path(configEnv) : std::filesystem::path(home) / ".config";
   if (!configEnv && home.empty()) return std::nullopt;
   std::ifstream in(config / "user-dirs.dirs");
   if (!in) return std::nullopt;

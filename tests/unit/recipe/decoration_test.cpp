@@ -76,12 +76,11 @@ TEST_P(DecorationChoiceTest, AChoiceDressesTheGlassAndIsRecorded) {
   for (int f = 0; f < 3; ++f) EXPECT_EQ(deco().chosen()[static_cast<size_t>(f)], f == c.flag) << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, DecorationChoiceTest,
-    ::testing::Values(ChoiceCase{"background_select", 3, 0, &GameManager::background},
-                      ChoiceCase{"straw_select", 1, 1, &GameManager::straw},
-                      ChoiceCase{"topping_select", 4, 2, &GameManager::topping},
-                      ChoiceCase{"sticker_select", 2, -1, &GameManager::topping_design}));
+INSTANTIATE_TEST_SUITE_P(Choices, DecorationChoiceTest,
+                         ::testing::Values(ChoiceCase{"background_select", 3, 0, &GameManager::background},
+                                           ChoiceCase{"straw_select", 1, 1, &GameManager::straw},
+                                           ChoiceCase{"topping_select", 4, 2, &GameManager::topping},
+                                           ChoiceCase{"sticker_select", 2, -1, &GameManager::topping_design}));
 
 TEST_F(DecorationTest, ALaterToppingKeepsTheStickerAndNextNeedsAllThreeFlags) {
   openWith(1, 0);

@@ -1,11 +1,10 @@
 #include "recipe/drink_photo.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "platform/render/photo.hpp"
 #include "platform/render/text_label.hpp"

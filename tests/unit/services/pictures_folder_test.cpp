@@ -14,7 +14,8 @@ TEST(PicturesFolder, ReadsTheUserDirsLineAndExpandsHomeByHand) {
   const Case cases[] = {
       {"XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", "/home/ann", "/home/ann/Pictures"},
       {"XDG_PICTURES_DIR=\"${HOME}/Bilder/\"", "/home/ann", "/home/ann/Bilder"},
-      {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR = \"/data/pics\"  \r\n", "/home/ann", "/data/pics"},
+      {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n  XDG_PICTURES_DIR = \"/data/pics\"  \r\n", "/home/ann",
+       "/data/pics"},
       {"XDG_PICTURES_DIR=\"$HOME/My\\\"Pics\"\n", "/home/ann", "/home/ann/My\"Pics"},
       {"XDG_PICTURES_DIR=\"$HOME/a\"\nXDG_PICTURES_DIR=\"$HOME/b\"\n", "/home/ann", "/home/ann/b"},
       // A shell would run this; here it is only a name, and a relative one at that.

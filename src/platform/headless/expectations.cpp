@@ -190,6 +190,16 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
     Scene* s = SceneManager::get().currentOrNull();
     const std::string actual = s ? s->name() : "(none)";
     check(actual == w[2], w[2], actual);
+  } else if (what == "count") {
+    // Objects of this exact name in the current scene and among the survivors, active or not.
+    int actual = 0;
+    auto count = [&](Object& o) {
+      actual += o.name() == w[2] ? 1 : 0;
+      return true;
+    };
+    if (Scene* s = SceneManager::get().currentOrNull()) s->visit(count);
+    SceneManager::get().survivors().visit(count);
+    check(static_cast<int>(parseNumber(w.at(3))) == actual, w[3], std::to_string(actual));
   } else if (what == "bindable") {
     const bool actual = findBoundButton(w[2], nullptr) != nullptr;
     check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");

@@ -125,9 +125,8 @@ void BM_MinigameBareBox2DStep(benchmark::State& state) {
     const Vec3 s = o.lossyScale();
     bool turns = false;
     for (const Object* up = o.parent(); up; up = up->parent()) turns = turns || up == &boardObject;
-    at.push_back({b2Vec2(p.x, p.y), o.rotation(), c->shape == Collider2D::Shape::Circle,
-                  c->radius * std::fabs(s.x), b2Vec2(0.5f * c->size.x * std::fabs(s.x), 0.5f * c->size.y * std::fabs(s.y)),
-                  turns});
+    at.push_back({b2Vec2(p.x, p.y), o.rotation(), c->shape == Collider2D::Shape::Circle, c->radius * std::fabs(s.x),
+                  b2Vec2(0.5f * c->size.x * std::fabs(s.x), 0.5f * c->size.y * std::fabs(s.y)), turns});
     return true;
   });
   SceneManager::get().reset();

@@ -103,9 +103,9 @@ void gameplay::Update() {
 void gameplay::Throw() {
   flying_ = true;
   particlesOf(object().child(0)).Play();
-  tweens::localMoveY(object(), kLandingY, kFlightSeconds)
-      .ease(Ease::Linear)
-      .onComplete(*this, "wait", [this] { landing(); });
+  tweens::localMoveY(object(), kLandingY, kFlightSeconds).ease(Ease::Linear).onComplete(*this, "wait", [this] {
+    landing();
+  });
   indicator(scene(), scene().require<c_object_rotation_mode>().knifeCounter).color = kWhite;
   tweens::shakePosition(scene().require("c_obj"), 0.1f, 0.1f, 1, 90, false).ease(Ease::Linear).delay(kFlightSeconds);
   scene().require("s_hit").require<AudioSource>().Play();

@@ -132,5 +132,24 @@ TEST_F(GlassTest, OnlyAGlassTaggedColliderEnteringTheJugStartsAPour) {
   EXPECT_NEAR(jug().rotation(), 0, 1e-3f);
 }
 
+// Nothing guards pour: a second start runs its own full sequence beside the first, so the
+// drink's grow restarts from where it stood and ends 3 s after the second stream began.
+TEST_F(GlassTest, ASecondPourDuringAPourRunsItsOwnSequence) {
+  GameManager::Instance().glass_num = 2;
+  Object& drink = glassAt(2).child(0);
+  ASSERT_TRUE(scene_().call("call_pour"));
+  frames(framesFor(1.0f));
+  ASSERT_TRUE(scene_().call("call_pour"));
+  frames(framesFor(2.8f));  // 3.8 s after the first: the first stream's 3 s are over
+  EXPECT_LT(drink.localScale().y, 0.999f);
+  EXPECT_GT(drink.localScale().y, 0.9f);
+  frames(framesFor(1.0f));  // 4.8 s: the second stream is over too
+  EXPECT_NEAR(drink.localScale().x, 0.97f, 1e-4f);
+  EXPECT_NEAR(drink.localScale().y, 1.0f, 1e-4f);
+  frames(framesFor(1.5f));  // 6.3 s: both jugs' leaving moves are done
+  EXPECT_NEAR(jug().localPosition().x, 7.08f, 1e-4f);
+  EXPECT_NEAR(object("next").localPosition().x, 2.38f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace fb

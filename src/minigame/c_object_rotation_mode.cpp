@@ -69,8 +69,8 @@ void c_object_rotation_mode::resetValues() {
   if (GameManager::Instance().LevelCounter >= kRandomTurnLevel) {
     time = Random::Range(1.0f, 4.0f);
     angle = angles[static_cast<size_t>(Random::Range(0, static_cast<int>(angles.size())))];
-    Log::line("time " + showFloat(time));
-    Log::line("Angle  " + showFloat(angle));
+    Log::debug("time " + showFloat(time));
+    Log::debug("Angle  " + showFloat(angle));
     return;
   }
   time = Random::Range(2.0f, 5.0f);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,11 @@ constexpr Vec3 kFragmentScale{0.6f, 0.6f, 0};
 constexpr float kFlashAlpha = 0.75f;
 constexpr float kFlashSeconds = 0.35f;
 
+// Counters stop at the largest int instead of wrapping negative.
+int32_t saturatingIncrement(int32_t n) {
+  return n < std::numeric_limits<int32_t>::max() ? n + 1 : n;
+}
+
 SpriteRenderer& indicator(const Scene& scene, int k) {
   return spriteOf(scene.require("fire" + std::to_string(k)));
 }
@@ -109,8 +116,8 @@ void gameplay::Throw() {
   indicator(scene(), scene().require<c_object_rotation_mode>().knifeCounter).color = kWhite;
   tweens::shakePosition(scene().require("c_obj"), 0.1f, 0.1f, 1, 90, false).ease(Ease::Linear).delay(kFlightSeconds);
   scene().require("s_hit").require<AudioSource>().Play();
-  int& score = GameManager::Instance().GameScoreCounter;
-  ++score;
+  int32_t& score = GameManager::Instance().GameScoreCounter;
+  score = saturatingIncrement(score);
   setText(scene(), "score_counter_text", std::to_string(score));
 }
 
@@ -132,9 +139,10 @@ void gameplay::landing() {
 
 void gameplay::BreakTheShape() {
   scene().require("s_hit_brust").require<AudioSource>().Play();
-  Store::get().setInt("level", Store::get().getInt("level") + 1);
+  Store::get().increment("level");
   // Every broken board is a level up, so hurdles, boosters and random turns come in.
-  ++GameManager::Instance().LevelCounter;
+  int32_t& level = GameManager::Instance().LevelCounter;
+  level = saturatingIncrement(level);
   for (const Spin& s : kSpins) {
     tweens::rotate(scene().require(s.fragment), s.degrees, s.seconds, RotateMode::Add)
         .loops(2, LoopType::Incremental)
@@ -159,8 +167,7 @@ void gameplay::OnTriggerEnter2D(Object& other) {
   if (other.tag() != "coin") return;
   scene().destroy(other);
   scene().require<c_object_rotation_mode>().berryAnimation();
-  Store::get().setInt("coin", Store::get().getInt("coin") + 1);
-  setText(scene(), "berry_counter_text", std::to_string(Store::get().getInt("coin")));
+  setText(scene(), "berry_counter_text", std::to_string(Store::get().increment("coin")));
   scene().require("s_berry").require<AudioSource>().Play();
 }
 

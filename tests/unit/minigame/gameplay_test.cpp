@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "minigame_fixture.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -181,6 +182,24 @@ TEST_F(GameplayTest, ACollisionOnTheLastItemStillBreaksTheBoard) {
   framesUntil([&] { return level().moreGamesUrl != "old scene"; }, 200);
   EXPECT_FALSE(object("game_over").activeSelf());
   EXPECT_FALSE(level().isGameOver);
+}
+
+TEST_F(GameplayTest, CountersStopAtTheLargestInt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  GameManager::Instance().GameScoreCounter = kMax;
+  GameManager::Instance().LevelCounter = kMax;
+  Store::get().setInt("coin", kMax);
+  Store::get().setInt("level", kMax);
+  openWith({0, 0, 0, 0, 0, 0, 0, 0, countDraw(5), setDraw(1), 0});  // 8 hurdle draws first
+  board().knifeCounter = 1;
+  readyItem().require<gameplay>().OnTriggerEnter2D(object("berry1"));
+  press();
+  framesUntil([&] { return board().knifeCounter == 0; }, 20);
+  EXPECT_EQ(GameManager::Instance().GameScoreCounter, kMax);
+  EXPECT_EQ(GameManager::Instance().LevelCounter, kMax);
+  EXPECT_EQ(Store::get().getInt("coin"), kMax);
+  EXPECT_EQ(Store::get().getInt("level"), kMax);
+  EXPECT_EQ(text("score_counter_text"), std::to_string(kMax));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "bench/support/thread_clock.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/registry.hpp"
@@ -186,7 +187,7 @@ void BM_ScaleBuildUnload(benchmark::State& state) {
     state.SkipWithError(desc.errors[0].c_str());
     return;
   }
-  using Clock = std::chrono::steady_clock;
+  using Clock = bench::ThreadClock;  // CPU time: the machine may be busy with other work
   Clock::duration build{}, unload{};
   for (auto _ : state) {
     state.PauseTiming();

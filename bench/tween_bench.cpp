@@ -14,11 +14,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "bench/support/thread_clock.hpp"
 #include "platform/argtween/arg_tween_system.hpp"
 #include "platform/argtween/argtweens.hpp"
 #include "platform/core/log.hpp"
@@ -268,19 +268,6 @@ void BM_PlainFloatLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainFloatLoop)->Unit(benchmark::kMicrosecond);
 
-// CPU time of the calling thread, as a std::chrono clock.
-struct ThreadClock {
-  using duration = std::chrono::nanoseconds;
-  using rep = duration::rep;
-  using period = duration::period;
-  using time_point = std::chrono::time_point<ThreadClock>;
-  static time_point now() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return time_point(duration(static_cast<rep>(t.tv_sec) * 1000000000 + t.tv_nsec));
-  }
-};
-
 // The tween update and both floors in one run, frame by frame, the three taking turns at
 // going first so that none of them always meets the caches the others left. "ratio" is
 // tween time over property-writer time, "float_ratio" tween time over plain-float time.
@@ -291,7 +278,7 @@ void BM_TweenVsPlainLoop(benchmark::State& state) {
   w.startFloats();
   // The thread's own CPU time, so that other work on the machine taking the core away
   // mid-loop does not land on whichever loop was running then.
-  using Clock = ThreadClock;
+  using Clock = bench::ThreadClock;
   Clock::duration spent[3]{};
   auto runLoop = [&w](int which) {
     if (which == 0) {

@@ -172,7 +172,7 @@ async function main() {
     await waitForScene(page, 'Selection');
     await click(page, 'space_btn');
     await waitForScene(page, 'minigame');
-    await page.waitForTimeout(1500);
+    await page.waitForTimeout(3500);  // the scene fades in
     await shot(page, 'web_minigame.png');
 
     if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);

@@ -26,6 +26,7 @@
 #include "platform/services/pictures_folder.hpp"
 #include "platform/services/store.hpp"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/web_download.hpp"
 #include "platform/web/web_link_opener.hpp"
 #include "platform/web/web_page.hpp"
 #endif
@@ -136,7 +137,13 @@ int runWindowed(const Options& options) {
 #endif
   Adverts::set(&adverts);
   LinkOpener::set(&links);
+#ifdef __EMSCRIPTEN__
+  // Pictures go to the browser as downloads, not into the saved store folder.
+  PhotoAlbum::get().setFolder(WebDownload::kFolder);
+  PhotoAlbum::get().setAfterSave(&WebDownload::offer);
+#else
   PhotoAlbum::get().setFolder(desktopPicturesFolder().value_or(prefsFolder(options)));
+#endif
 #ifdef __EMSCRIPTEN__
   // The browser calls the frame loop after this function has unwound and its stack is
   // reused.

@@ -32,6 +32,7 @@ bool PhotoAlbum::save(std::string& path, std::string& error) {
   if (!target.drawBelowOrder(kInterfaceOrder, error) || !target.savePng(file.string(), error)) return false;
   path = file.string();
   last_ = path;
+  if (afterSave_) afterSave_(path);
   return true;
 }
 

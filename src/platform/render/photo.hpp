@@ -4,6 +4,7 @@
 // folder, named drink-N.png with the first N not yet taken. The app sets the folder at
 // start-up: the desktop's pictures folder (else the prefs folder), or the screenshots
 // folder in headless runs.
+#include <functional>
 #include <string>
 
 namespace fb {
@@ -22,10 +23,14 @@ class PhotoAlbum {
   bool save(std::string& path, std::string& error);
   /// The path of the last picture written in this run; empty before the first.
   const std::string& lastPath() const { return last_; }
+  /// Called with the path of each picture written (the browser build hands it to the page
+  /// as a download).
+  void setAfterSave(std::function<void(const std::string&)> hook) { afterSave_ = std::move(hook); }
 
  private:
   std::string folder_;
   std::string last_;
+  std::function<void(const std::string&)> afterSave_;
 };
 
 }  // namespace fb

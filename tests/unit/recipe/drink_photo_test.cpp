@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/render/photo.hpp"
 #include "platform/render/text_label.hpp"
@@ -68,6 +69,24 @@ TEST_F(DrinkPhotoTest, AFolderThatCannotBeMadeIsOneLogLineAndAToast) {
   PhotoAlbum::get().setFolder({});
   ASSERT_TRUE(camera().call("take"));
   EXPECT_EQ(lines("photo not saved: no folder for pictures"), 1);
+}
+
+// The browser build hands each written picture to the page: the hook sees every written
+// file, complete, and never a failed save.
+TEST_F(DrinkPhotoTest, AfterSaveGetsEachWrittenPictureOnly) {
+  std::vector<std::string> handed;
+  PhotoAlbum::get().setAfterSave([&](const std::string& path) {
+    int w = 0, h = 0;
+    EXPECT_TRUE(readPngHeader(path, w, h)) << path;
+    handed.push_back(path);
+  });
+  PhotoAlbum::get().setFolder(dir_.string());
+  ASSERT_TRUE(camera().call("take"));
+  ASSERT_TRUE(camera().call("take"));
+  PhotoAlbum::get().setFolder({});
+  ASSERT_TRUE(camera().call("take"));
+  PhotoAlbum::get().setAfterSave({});
+  EXPECT_EQ(handed, (std::vector<std::string>{(dir_ / "drink-1.png").string(), (dir_ / "drink-2.png").string()}));
 }
 
 TEST_F(DrinkPhotoTest, ASecondPictureKeepsTheToastUpForItsOwnTime) {

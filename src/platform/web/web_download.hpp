@@ -1,0 +1,17 @@
+#pragma once
+// Pictures in the browser build: written into a scratch folder of the page's memory (not
+// the saved store folder) and handed to the browser as a download of the same name. The
+// file is then emptied, so memory does not grow with every picture while its name stays
+// taken and the next picture gets the next number.
+#include <string>
+
+namespace fb {
+
+class WebDownload {
+ public:
+  static constexpr const char* kFolder = "/pictures";
+  /// Offers the file at path as a download and empties it.
+  static void offer(const std::string& path);
+};
+
+}  // namespace fb

@@ -1,8 +1,8 @@
 // The web build in headless Chromium: the page loads from a local server and reaches the
 // main menu; the store link opens a new tab; a click on play leads to "Selection", Escape
 // back to the main menu; a touch on the drink road leads into "fruit_selection"; the "ads"
-// count the store saved in IndexedDB survives a reload; a theme button leads into the
-// minigame. Screenshots of the main menu, the fruit selection and the minigame go to the
+// count the store saved in IndexedDB survives a reload; quitting from the exit dialog
+// stops the loop and a tap starts the page again; a theme button leads into the minigame. Screenshots of the main menu, the fruit selection and the minigame go to the
 // shot folder. Prints the page's compressed download size and the time to the first main
 // menu frame.
 //   node page_test.js BUILD_DIR SHOT_DIR     (CHROMIUM: the browser binary)
@@ -167,6 +167,23 @@ async function main() {
     if (adsAfter !== adsBefore + firstAds) {
       fail(`"ads" was ${adsBefore} before the reload and ${adsAfter} after it, not ${adsBefore + firstAds}`);
     }
+
+    // Quit from the exit dialog: the loop and the sound stop and the page offers a new start.
+    const soundState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    if (await soundState() !== 'running') fail(`the sound is not running before quit: ${await soundState()}`);
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(700);  // the dialog slides in
+    await click(page, 'binding:NoBtn');
+    await page.waitForFunction(() => globalThis.fruitblend.quit === true);
+    const stopped = await page.evaluate(() => globalThis.fruitblend.frames);
+    await page.waitForTimeout(500);
+    if (await page.evaluate(() => globalThis.fruitblend.frames) !== stopped) fail('frames ran on after quit');
+    if (await soundState() !== 'suspended') fail(`the sound is ${await soundState()} after quit`);
+    const offer = await page.locator('#status').textContent();
+    if (!/play again/.test(offer)) fail(`after quit the page shows "${offer}"`);
+    await shot(page, 'web_quit.png');
+    await Promise.all([page.waitForNavigation(), page.mouse.click(10, 10)]);
+    await waitForScene(page, 'MainMenu');
 
     await click(page, 'binding:play');
     await waitForScene(page, 'Selection');

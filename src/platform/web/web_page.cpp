@@ -10,6 +10,7 @@
 #include "platform/headless/target.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/services/application.hpp"
 
 EM_JS(void, fb_web_page_frame, (int frames, const char* enteredScene), {
   var page = globalThis.fruitblend = globalThis.fruitblend || {};
@@ -20,6 +21,14 @@ EM_JS(void, fb_web_page_frame, (int frames, const char* enteredScene), {
     page.scenes = page.scenes || [];
     page.scenes.push({name : name, frame : frames, ms : performance.now()});
   }
+});
+
+// SDL's sound keeps running on its own after the loop stops: the page suspends it.
+EM_JS(void, fb_web_page_quit, (), {
+  var page = globalThis.fruitblend = globalThis.fruitblend || {};
+  page.quit = true;
+  if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend();
+  if (Module.onGameQuit) Module.onGameQuit();
 });
 
 EM_JS(void, fb_web_page_exit, (int code), {
@@ -52,6 +61,11 @@ void WebPage::run(float) {
   const bool entered = name != scene_;
   scene_ = name;
   fb_web_page_frame(frames_, entered ? scene_.c_str() : nullptr);
+  // The loop stops after this frame; a page cannot close itself, so it says so instead.
+  if (Application::quitRequested() && !quitTold_) {
+    quitTold_ = true;
+    fb_web_page_quit();
+  }
 }
 
 void WebPage::reportExit(int code) { fb_web_page_exit(code); }

@@ -6,6 +6,8 @@
 //   fruitblend.scenes        [{name, frame, ms}]: each scene entered, with the frame and
 //                            performance.now() of its first frame
 //   fruitblend.storage       see web_storage.hpp
+//   fruitblend.quit          true once the game quit (its loop stops; the page then calls
+//                            Module.onGameQuit if it has one)
 //   fruitblend.exitCode      set when the game could not start
 // and the page can ask where something is:
 //   Module.ccall('fb_web_locate', 'string', ['string'], [target])
@@ -27,6 +29,7 @@ class WebPage : public FrameSystem {
  private:
   std::string scene_;
   int frames_ = 0;
+  bool quitTold_ = false;
 };
 
 }  // namespace fb

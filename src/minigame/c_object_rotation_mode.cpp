@@ -42,8 +42,9 @@ void c_object_rotation_mode::Start() {
   knifeCounter = Random::Range(5, 11);
   dressBoard();
   scene().require("berry_counter_text").require<TextLabel>().value = std::to_string(Store::get().getInt("coin"));
-  playBoosters();
   RotateLeft();
+  // Last: a missing booster ends the set-up here, with the board already turning.
+  playBoosters();
 }
 
 void c_object_rotation_mode::dressBoard() {
@@ -87,10 +88,12 @@ void c_object_rotation_mode::RotateLeft() {
       .onComplete(*this, "RotateLeft", [this] { RotateLeft(); });
 }
 
+// Each half is looked up where a step first needs it, so a missing "_b2" ends the cut (or
+// the rest) after "_b1" has had its part.
 void c_object_rotation_mode::berryAnimation() {
   Object& half1 = scene().require("_b1");
-  Object& half2 = scene().require("_b2");
   half1.setLocalScale({1.5f, 1.5f, 0});
+  Object& half2 = scene().require("_b2");
   half2.setLocalScale({1.5f, 1.5f, 0});
   tweens::localJump(half1, {2, -5, 0}, 3, 1, 1);
   tweens::localJump(half2, {-2, -5, 0}, 4, 1, 1);
@@ -99,13 +102,13 @@ void c_object_rotation_mode::berryAnimation() {
 
 Routine c_object_rotation_mode::bery_wait() {
   co_await wait(1.0f);
-  Object& half1 = scene().require("_b1");
-  Object& half2 = scene().require("_b2");
   // The jumps end in this frame's tween phase, after this step: stopped here, they cannot
   // write their last point over the rest positions.
+  Object& half1 = scene().require("_b1");
   tweens::kill(half1);
-  tweens::kill(half2);
   half1.setLocalPosition(kHalf1Rest);
+  Object& half2 = scene().require("_b2");
+  tweens::kill(half2);
   half2.setLocalPosition(kHalf2Rest);
   half1.setLocalScale({0, 0, 0});
   half2.setLocalScale({0, 0, 0});

@@ -87,6 +87,34 @@ TEST_F(BoardTest, FromLevelSixTurnsRunEitherWayAndAreLogged) {
   EXPECT_NEAR(object("board").rotation(), -135, 0.5f) << "backwards from 0";
 }
 
+// A turn always ends at the end angle: from a start angle of 270 the first turn covers only
+// the last quarter, in the full drawn time; the next one is a full turn again.
+TEST_F(BoardTest, AFirstTurnFromASceneAngleRunsOnlyUpToTheEndAngle) {
+  ASSERT_TRUE(enter("minigame"));
+  object("board").setLocalRotation(270);
+  for (double u : {0.0, 0.0, turnDraw(2), turnDraw(2)}) Random::force(u);
+  frames(1);
+  frames(60);
+  EXPECT_NEAR(object("board").rotation(), 315, 0.5f);
+  frames(60);  // the first turn is over: the second starts from 0
+  frames(60);
+  EXPECT_NEAR(object("board").rotation(), 180, 0.5f);
+}
+
+// Playing the booster closes the set-up: without its object the set-up ends there, after
+// the turning has begun.
+TEST_F(BoardTest, AMissingBoosterDoesNotStopTheTurning) {
+  GameManager::Instance().LevelCounter = 4;
+  ASSERT_TRUE(enter("minigame"));
+  object("booster").setActive(false);
+  for (double u : {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, turnDraw(2)}) Random::force(u);
+  Log::clear();
+  frames(1);
+  frames(30);
+  EXPECT_NEAR(object("board").rotation(), 90, 0.5f);
+  EXPECT_TRUE(Log::contains("missing")) << "the lookup of \"booster\" ends the set-up";
+}
+
 struct BoosterCase {
   int level;
   bool booster;
@@ -125,6 +153,36 @@ TEST_F(BoardTest, BerryHalvesFlyApartAndRestOneSecondAfterEachCut) {
   EXPECT_EQ(half1.localPosition(), Vec3(-0.208f, 0, 0));
   EXPECT_EQ(half2.localPosition(), Vec3(0, 0, 0));
   EXPECT_EQ(half2.localScale().x, 0.0f);
+}
+
+// The cut looks its halves up one at a time: without "_b2" the first half has already
+// popped up when the cut ends, and no jump or rest follows.
+TEST_F(BoardTest, AMissingSecondHalfEndsTheCutAfterTheFirstHalfPoppedUp) {
+  open("minigame");
+  Object& half1 = object("_b1");
+  object("_b2").setActive(false);
+  Log::clear();
+  ASSERT_TRUE(board().call("berryAnimation"));
+  EXPECT_EQ(half1.localScale(), Vec3(1.5f, 1.5f, 0));
+  frames(90);
+  EXPECT_EQ(half1.localPosition(), Vec3(-0.208f, 0, 0)) << "no jump";
+  EXPECT_EQ(half1.localScale(), Vec3(1.5f, 1.5f, 0)) << "no rest";
+  EXPECT_EQ(Log::lines().size(), 1u);
+}
+
+// The rest puts the halves back one at a time: a second half gone during the wait leaves
+// the first at its rest position, still at its popped-up scale.
+TEST_F(BoardTest, AHalfGoneDuringTheWaitEndsTheRestAfterTheFirstHalf) {
+  open("minigame");
+  Object& half1 = object("_b1");
+  board().berryAnimation();
+  frames(30);
+  object("_b2").setActive(false);
+  Log::clear();
+  frames(31);
+  EXPECT_EQ(half1.localPosition(), Vec3(-0.208f, 0, 0));
+  EXPECT_EQ(half1.localScale(), Vec3(1.5f, 1.5f, 0));
+  EXPECT_EQ(Log::lines().size(), 1u);
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ bool validKey(std::string_view key) {
   return true;
 }
 
-// Parses the whole file; any deviation (truncation included: the end line carries the
-// count) makes it corrupt, and why is set.
-bool parse(const std::string& text, std::map<std::string, int32_t, std::less<>>& out, std::string& why) {
+}  // namespace
+
+// Any deviation (truncation included: the end line carries the count) makes a file corrupt.
+bool Store::parse(const std::string& text, std::map<std::string, int32_t, std::less<>>& out, std::string& why) {
   std::istringstream in(text);
   std::string line;
   if (!std::getline(in, line) || line != kHeader) {
@@ -72,6 +73,8 @@ bool parse(const std::string& text, std::map<std::string, int32_t, std::less<>>&
   why = "no end line (cut short)";
   return false;
 }
+
+namespace {
 
 bool writeAll(int fd, const std::string& data) {
   size_t done = 0;

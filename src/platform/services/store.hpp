@@ -26,6 +26,9 @@ class Store {
 
   /// The store the game uses.
   static Store& get();
+  /// Parses the text of a store file; false with why set for anything but a whole,
+  /// well-formed file (a duplicate key included).
+  static bool parse(const std::string& text, std::map<std::string, int32_t, std::less<>>& out, std::string& why);
 
   /// Opens the store file in folder (created if needed). An empty folder gives a store
   /// that lives in memory only.

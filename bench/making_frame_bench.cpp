@@ -6,10 +6,9 @@
 #include <string>
 
 #include "bench/support/alloc_counter.hpp"
+#include "bench/support/game_content.hpp"
 #include "flow/game_manager.hpp"
-#include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/manifest.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
@@ -24,14 +23,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Frames measured per pour: 2 s of a pour that lasts 3.2 s (jug) or 3.5 s (bowl), from
 // 0.9 s into it.
 constexpr int kFramesPerPour = 120;
-
-bool openAssets(std::string& error) {
-  Assets::get().setRoots({FB_SOURCE_DIR "/assets", FB_BUILD_ASSETS});
-  auto manifest = loadManifest(FB_SOURCE_DIR "/assets/game.json", error);
-  if (!manifest) return false;
-  SceneManager::get().setManifest(*manifest);
-  return true;
-}
 
 // Enters "making" and runs it to 0.9 s into the pour of ingredient x, when the pouring
 // stream is fully out (its particles live 0.75 s).
@@ -63,7 +54,7 @@ bool startPour(Engine& engine, int x) {
 void BM_MakingPourFrame(benchmark::State& state) {
   Log::setQuiet(true);
   std::string error;
-  if (!openAssets(error)) {
+  if (!bench::openGameContent(error)) {
     state.SkipWithError(error.c_str());
     return;
   }

@@ -5,24 +5,22 @@
 //   BM_MinigameBareBox2DStep  SetTransform of every body and Step(1/60, 1, 1), the bodies
 //                             turning with the board as the scene's do
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "bench/support/alloc_counter.hpp"
+#include "bench/support/bare_box2d.hpp"
+#include "bench/support/game_content.hpp"
 #include "flow/game_manager.hpp"
 #include "minigame/c_object_rotation_mode.hpp"
 #include "minigame/level_manager.hpp"
-#include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
-#include "platform/core/manifest.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/camera.hpp"
 
@@ -30,7 +28,7 @@ namespace fb {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+using bench::kDegToRad;
 
 void press(Engine& engine, bool down) {
   Input::setPointer(Camera::worldToScreen({0, -4.2f, 0}), down);
@@ -42,11 +40,8 @@ void press(Engine& engine, bool down) {
 // the berries the higher levels use.
 bool enterWithTenStuck(Engine& engine) {
   Log::setQuiet(true);
-  Assets::get().setRoots({FB_SOURCE_DIR "/assets", FB_BUILD_ASSETS});
   std::string error;
-  auto manifest = loadManifest(FB_SOURCE_DIR "/assets/game.json", error);
-  if (!manifest) return false;
-  SceneManager::get().setManifest(*manifest);
+  if (!bench::openGameContent(error)) return false;
   SceneManager::get().reset();
   Input::reset();
   Camera::setWindowSize(540, 960);
@@ -99,15 +94,6 @@ void BM_MinigameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MinigameFrame)->Unit(benchmark::kMicrosecond);
 
-struct Body {
-  b2Vec2 position;
-  float degrees;
-  bool circle;
-  float radius;
-  b2Vec2 half;
-  bool turns;  // on the board: turns about its centre
-};
-
 void BM_MinigameBareBox2DStep(benchmark::State& state) {
   Engine engine;
   if (!enterWithTenStuck(engine)) {
@@ -117,63 +103,34 @@ void BM_MinigameBareBox2DStep(benchmark::State& state) {
   Scene& scene = SceneManager::get().current();
   const Object& boardObject = scene.require<c_object_rotation_mode>().object();
   const Vec3 centre = boardObject.position();
-  std::vector<Body> at;
-  scene.visit([&](Object& o) {
-    const auto* c = o.get<Collider2D>();
-    if (!c || !c->enabled() || !o.activeInHierarchy()) return true;
-    const Vec3 p = c->worldCenter();
-    const Vec3 s = o.lossyScale();
-    bool turns = false;
-    for (const Object* up = o.parent(); up; up = up->parent()) turns = turns || up == &boardObject;
-    at.push_back({b2Vec2(p.x, p.y), o.rotation(), c->shape == Collider2D::Shape::Circle, c->radius * std::fabs(s.x),
-                  b2Vec2(0.5f * c->size.x * std::fabs(s.x), 0.5f * c->size.y * std::fabs(s.y)), turns});
-    return true;
-  });
+  const std::vector<bench::BareBody> at = bench::sceneBodies(scene);
+  // Which bodies sit on the board and turn about its centre with it.
+  std::vector<bool> turns;
+  for (const bench::BareBody& b : at) {
+    bool on = false;
+    for (const Object* up = b.object->parent(); up; up = up->parent()) on = on || up == &boardObject;
+    turns.push_back(on);
+  }
   SceneManager::get().reset();
 
-  b2World world(b2Vec2(0, 0));
-  std::vector<b2Body*> bodies;
-  for (const Body& b : at) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.gravityScale = 0;
-    def.allowSleep = false;
-    def.position = b.position;
-    def.angle = b.degrees * kDegToRad;
-    b2Body* body = world.CreateBody(&def);
-    b2FixtureDef f;
-    f.isSensor = true;
-    b2PolygonShape box;
-    b2CircleShape circle;
-    if (b.circle) {
-      circle.m_radius = b.radius;
-      f.shape = &circle;
-    } else {
-      box.SetAsBox(b.half.x, b.half.y);
-      f.shape = &box;
-    }
-    body->CreateFixture(&f);
-    bodies.push_back(body);
-  }
+  bench::BareWorld bare(at);
   // 3 degrees a step: a 2 s turn.
-  const float step = 3.0f * kDegToRad;
-  float turn = 0;
+  float turn = 0;  // degrees
   for (auto _ : state) {
-    turn += step;
-    const float c = std::cos(turn);
-    const float s = std::sin(turn);
+    turn += 3.0f;
+    const float c = std::cos(turn * kDegToRad);
+    const float s = std::sin(turn * kDegToRad);
     for (size_t i = 0; i < at.size(); ++i) {
-      const Body& b = at[i];
-      if (!b.turns) {
-        bodies[i]->SetTransform(b.position, b.degrees * kDegToRad);
+      const bench::BareBody& b = at[i];
+      if (!turns[i]) {
+        bare.place(i, b.position, b.degrees);
         continue;
       }
       const float dx = b.position.x - centre.x;
       const float dy = b.position.y - centre.y;
-      bodies[i]->SetTransform(b2Vec2(centre.x + c * dx - s * dy, centre.y + s * dx + c * dy),
-                              b.degrees * kDegToRad + turn);
+      bare.place(i, {centre.x + c * dx - s * dy, centre.y + s * dx + c * dy}, b.degrees + turn);
     }
-    world.Step(kFrame, 1, 1);
+    bare.step();
   }
   state.counters["bodies"] = static_cast<double>(at.size());
 }

@@ -9,6 +9,7 @@
 #include "platform/input/input.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/tweens.hpp"
+#include "recipe/glass_layers.hpp"
 #include "recipe/scene_lookup.hpp"
 
 namespace fb {
@@ -22,11 +23,10 @@ constexpr int kStickerPanel = 1;
 constexpr int kStrawPanel = 2;
 constexpr int kBackgroundPanel = 3;
 
-// Layers of a glass.
-constexpr int kPattern = 2;
-constexpr int kStraw = 3;
-constexpr int kTopping = 4;
-constexpr int kSticker = 0;  // under the topping
+using glass_layers::kPattern;
+using glass_layers::kSticker;
+using glass_layers::kStraw;
+using glass_layers::kTopping;
 
 // Flags of check1.
 constexpr size_t kBackgroundChosen = 0;

@@ -8,16 +8,16 @@
 #include "platform/input/input.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/tweens.hpp"
+#include "recipe/glass_layers.hpp"
 #include "recipe/scene_lookup.hpp"
 
 namespace fb {
 namespace {
 
-// Layers of a glass.
-constexpr int kPattern = 2;
-constexpr int kStraw = 3;
-constexpr int kTopping = 4;
-constexpr int kSticker = 0;  // under the topping
+using glass_layers::kPattern;
+using glass_layers::kSticker;
+using glass_layers::kStraw;
+using glass_layers::kTopping;
 
 constexpr Vec3 kHomeIn{2.56f, 3.82f, 0};
 constexpr Vec3 kReplyIn{2.56f, 2.61f, 0};

@@ -9,13 +9,13 @@
 #include "platform/tween/tweens.hpp"
 #include "recipe/final.hpp"
 #include "recipe/fruit_selection.hpp"
+#include "recipe/glass_layers.hpp"
 #include "recipe/scene_lookup.hpp"
 
 namespace fb {
 namespace {
 
 constexpr int kSoundTap = 3;
-constexpr int kDrink = 0;
 constexpr float kDrainSeconds = 5.0f;  // from the present scale, on every press
 constexpr std::string_view kSipTweens = "straw";
 
@@ -51,7 +51,7 @@ void onclick::OnPointerDown() {
 void onclick::sip(int straw) {
   scene().require("sip").require<AudioSource>().Play();
   Object& drinking = scene().require(kStraws[static_cast<size_t>(straw - 1)].glassName);
-  tweens::scale(drinking.child(kDrink), {0, 0, 0}, kDrainSeconds).id(kSipTweens);
+  tweens::scale(drinking.child(glass_layers::kDrink), {0, 0, 0}, kDrainSeconds).id(kSipTweens);
 }
 
 void onclick::fruitTap() {

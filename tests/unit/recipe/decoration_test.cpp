@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/audio/audio_source.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "recipe_fixture.hpp"
 
@@ -54,12 +57,14 @@ TEST_F(DecorationTest, APatternIndexOutsideTheListStopsThePanelButtons) {
 }
 
 // Each choice: its target's sprite, its flag, its record field; an index outside its
-// list ends the choice at the lookup, leaving flag and record alone.
+// list ends the choice at the lookup, after the click, leaving sprite, flag and record alone.
 struct ChoiceCase {
   const char* op;
   int x;
   int flag;  // element of check1, or -1
   int32_t GameManager::*field;
+  std::vector<Image> decoration::*list;
+  std::vector<long long> target;  // child path under the glass; empty: the scene object
 };
 
 class DecorationChoiceTest : public DecorationTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -67,20 +72,32 @@ class DecorationChoiceTest : public DecorationTest, public ::testing::WithParamI
 TEST_P(DecorationChoiceTest, AChoiceDressesTheGlassAndIsRecorded) {
   const ChoiceCase c = GetParam();
   openWith(2, 0);
+  Object* target = &deco().object();
+  if (!c.target.empty()) target = &glassAt(2);
+  for (long long i : c.target) target = &target->child(i);
+  const Image before = spriteOf(*target);
   GameManager::Instance().*c.field = 5;
+  Log::clear();
+  object("s_click").require<AudioSource>().Stop();
   ASSERT_TRUE(deco().call(c.op, Arg(99)));
+  EXPECT_TRUE(object("s_click").require<AudioSource>().isPlaying()) << "the click comes first";
+  EXPECT_EQ(Log::lines().size(), 1u);
+  EXPECT_EQ(spriteOf(*target), before);
   EXPECT_EQ(GameManager::Instance().*c.field, 5);
   if (c.flag >= 0) EXPECT_FALSE(deco().chosen()[static_cast<size_t>(c.flag)]);
   ASSERT_TRUE(deco().call(c.op, Arg(c.x)));
+  EXPECT_EQ(spriteOf(*target), (deco().*c.list)[static_cast<size_t>(c.x)]);
   EXPECT_EQ(GameManager::Instance().*c.field, c.x);
   for (int f = 0; f < 3; ++f) EXPECT_EQ(deco().chosen()[static_cast<size_t>(f)], f == c.flag) << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, DecorationChoiceTest,
-                         ::testing::Values(ChoiceCase{"background_select", 3, 0, &GameManager::background},
-                                           ChoiceCase{"straw_select", 1, 1, &GameManager::straw},
-                                           ChoiceCase{"topping_select", 4, 2, &GameManager::topping},
-                                           ChoiceCase{"sticker_select", 2, -1, &GameManager::topping_design}));
+INSTANTIATE_TEST_SUITE_P(
+    Choices, DecorationChoiceTest,
+    ::testing::Values(ChoiceCase{"background_select", 3, 0, &GameManager::background, &decoration::background_list, {}},
+                      ChoiceCase{"straw_select", 1, 1, &GameManager::straw, &decoration::straw_list, {3}},
+                      ChoiceCase{"topping_select", 4, 2, &GameManager::topping, &decoration::topping_list, {4}},
+                      ChoiceCase{
+                          "sticker_select", 2, -1, &GameManager::topping_design, &decoration::sticker_list, {4, 0}}));
 
 TEST_F(DecorationTest, ALaterToppingKeepsTheStickerAndNextNeedsAllThreeFlags) {
   openWith(1, 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/input/button.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -52,7 +53,9 @@ TEST_F(GlassTest, APatternOutsideTheListEndsAtTheLookup) {
   ASSERT_TRUE(scene_().call("confirm"));
   GameManager::Instance().glass_design = 2;
   const Image before = glassAt(1).child(1).require<SpriteRenderer>().sprite;
+  object("s_click").require<AudioSource>().Stop();
   ASSERT_TRUE(scene_().call("design_select", Arg(static_cast<int>(scene_().designs.size()))));
+  EXPECT_TRUE(object("s_click").require<AudioSource>().isPlaying()) << "the click comes first";
   EXPECT_EQ(glassAt(1).child(1).require<SpriteRenderer>().sprite, before);
   EXPECT_EQ(GameManager::Instance().glass_design, 2);
   EXPECT_FALSE(confirmButton().interactable());

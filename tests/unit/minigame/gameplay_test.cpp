@@ -167,6 +167,25 @@ TEST_F(GameplayTest, ACollisionEndsTheGameWithThePanel) {
   for (const std::string& line : Log::lines()) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 
+// The stuck item may hear the contact first: its own handling, on its switched-off
+// component, still brings the panel up.
+TEST_F(GameplayTest, ACollisionHeardFirstByTheStuckItemEndsTheGameAsWell) {
+  GameManager::Instance().GameScoreCounter = 2;
+  openBoard(8);
+  throwSpaced();
+  Object& flying = readyItem();
+  press();
+  Object& stuck = *object("c_obj").findInChildren("object");
+  stuck.require<gameplay>().OnCollisionEnter2D(flying);
+  flying.require<gameplay>().OnCollisionEnter2D(stuck);
+  EXPECT_TRUE(level().isGameOver);
+  EXPECT_FALSE(flying.require<gameplay>().enabled());
+  frames(1 + framesFor(0.1f));
+  EXPECT_TRUE(object("game_over").activeSelf());
+  EXPECT_FALSE(object("hud").activeSelf());
+  EXPECT_EQ(text("score_text"), "4");
+}
+
 TEST_F(GameplayTest, ACollisionOnTheLastItemStillBreaksTheBoard) {
   openBoard(5);
   for (int i = 0; i < 4; ++i) throwSpaced();

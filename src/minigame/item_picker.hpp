@@ -36,6 +36,7 @@ class ItemPicker : public Component {
   void OnEnable() override;
   /// Chooses item i when it is unlocked; a locked or unknown item changes nothing.
   void Pick(int i);
+  /// Whether the berry total has reached item i's price.
   bool unlocked(int i) const;
 
   static void Describe(TypeBuilder<ItemPicker>& t);

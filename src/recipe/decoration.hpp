@@ -34,13 +34,17 @@ class decoration : public Component {
 
   /// Hides the four panels.
   void close_all();
+  /// Each closes all four panels and opens its own 0.2 s later.
   Routine topping_panel();
   Routine sticker_panel();
   Routine straw_panel();
   Routine background_panel();
+  /// Each shows entry x of its list on its layer (the background on the scene object) and
+  /// records x; an x outside the list ends it after the click.
   void background_select(int x);
   void sticker_select(int x);
   void straw_select(int x);
+  /// Also calls the sticker button in.
   void topping_select(int x);
   /// Leaves for "final", 0.5 s after the press.
   Routine nxt();

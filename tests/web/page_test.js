@@ -2,7 +2,8 @@
 // main menu; the store link opens a new tab; a click on play leads to "Selection", Escape
 // back to the main menu; a touch on the drink road leads into "fruit_selection"; the "ads"
 // count the store saved in IndexedDB survives a reload; quitting from the exit dialog
-// stops the loop and a tap starts the page again; a theme button leads into the minigame. Screenshots of the main menu, the fruit selection and the minigame go to the
+// stops the loop and a tap starts the page again; a theme button leads into the minigame;
+// on a high-density phone screen the game draws at full resolution and takes a finger. Screenshots of the main menu, the fruit selection and the minigame go to the
 // shot folder. Prints the page's compressed download size and the time to the first main
 // menu frame.
 //   node page_test.js BUILD_DIR SHOT_DIR     (CHROMIUM: the browser binary)
@@ -191,6 +192,23 @@ async function main() {
     await waitForScene(page, 'minigame');
     await page.waitForTimeout(3500);  // the scene fades in
     await shot(page, 'web_minigame.png');
+
+    // A phone: twice as many pixels as points, taller than 9:16. The game draws at full
+    // resolution, and a finger on play leads on.
+    const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                             isMobile: true, hasTouch: true });
+    await phone.route((u) => !u.href.startsWith(url), (route) => route.abort());
+    const phonePage = await phone.newPage();
+    phonePage.on('pageerror', (e) => errors.push(String(e)));
+    await phonePage.goto(url);
+    await waitForScene(phonePage, 'MainMenu');
+    const canvas = await phonePage.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    if (canvas[0] !== 780 || canvas[1] !== 1688) fail(`the phone's canvas draws ${canvas.join('x')} pixels, not 780x1688`);
+    await touch(phonePage, 'binding:play');
+    await waitForScene(phonePage, 'Selection');
+    await phonePage.waitForTimeout(1500);
+    await shot(phonePage, 'web_phone_selection.png');
+    await phone.close();
 
     if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     const size = downloadSize();

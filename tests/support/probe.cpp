@@ -1,5 +1,7 @@
 #include "support/probe.hpp"
 
+#include <algorithm>
+
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
 
@@ -8,6 +10,10 @@ namespace fb {
 std::vector<std::string>& Probe::events() {
   static std::vector<std::string> list;
   return list;
+}
+
+size_t Probe::count(const std::string& event) {
+  return static_cast<size_t>(std::count(events().begin(), events().end(), event));
 }
 
 void Probe::Update() {

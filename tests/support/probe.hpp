@@ -20,6 +20,8 @@ class Probe : public Component {
   bool throwInUpdate = false;
 
   static std::vector<std::string>& events();
+  /// How many times an event ("label:what") is in the list.
+  static size_t count(const std::string& event);
   void note(const std::string& what) { events().push_back(label + ":" + what); }
 
   void Awake() override { note("Awake"); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/engine_fixture.hpp"
+#include "support/pose.hpp"
 #include "support/probe.hpp"
 
 namespace fb {
@@ -32,9 +33,7 @@ TEST(ObjectTransform, WorldPoseComposesThroughParents) {
   };
   for (const auto& c : cases) {
     Object parent("p");
-    parent.setLocalPosition(c.parentPos);
-    parent.setLocalRotation(c.parentRot);
-    parent.setLocalScale(c.parentScale);
+    test::posed(parent, c.parentPos, c.parentRot, c.parentScale);
     Object& child = parent.addChild(std::make_unique<Object>("c"));
     child.setLocalPosition(c.childLocal);
     expectNear(child.position(), c.expectedWorld);

@@ -10,10 +10,6 @@ namespace {
 
 using test::EngineTest;
 
-size_t countOf(const std::string& e) {
-  return static_cast<size_t>(std::count(Probe::events().begin(), Probe::events().end(), e));
-}
-
 TEST_F(EngineTest, ImmediateLoadReplacesTheSceneAtTheStartOfTheNextFrame) {
   ASSERT_TRUE(enter("first"));
   frames(1);
@@ -23,8 +19,8 @@ TEST_F(EngineTest, ImmediateLoadReplacesTheSceneAtTheStartOfTheNextFrame) {
   frames(1);
   EXPECT_EQ(scene().name(), "second");
   EXPECT_EQ(scene().buildIndex(), 1);
-  EXPECT_EQ(countOf("first:Update"), 0u);
-  EXPECT_EQ(countOf("first:OnDestroy"), 1u);
+  EXPECT_EQ(Probe::count("first:Update"), 0u);
+  EXPECT_EQ(Probe::count("first:OnDestroy"), 1u);
 }
 
 TEST_F(EngineTest, AsyncLoadKeepsTheOldSceneRunningUntilTheSwap) {
@@ -34,11 +30,11 @@ TEST_F(EngineTest, AsyncLoadKeepsTheOldSceneRunningUntilTheSwap) {
   SceneManager::get().loadAsync("second");
   frames(1);
   EXPECT_EQ(scene().name(), "first");
-  EXPECT_EQ(countOf("first:Update"), 1u) << "the leaving scene updates while the new one loads";
+  EXPECT_EQ(Probe::count("first:Update"), 1u) << "the leaving scene updates while the new one loads";
   frames(1);
   EXPECT_EQ(scene().name(), "second");
-  EXPECT_EQ(countOf("first:Update"), 1u);
-  EXPECT_EQ(countOf("second:Update"), 1u);
+  EXPECT_EQ(Probe::count("first:Update"), 1u);
+  EXPECT_EQ(Probe::count("second:Update"), 1u);
 }
 
 TEST_F(EngineTest, SurvivorsOutliveLoadsWithoutCopies) {
@@ -55,7 +51,7 @@ TEST_F(EngineTest, SurvivorsOutliveLoadsWithoutCopies) {
   EXPECT_EQ(SceneManager::get().survivors().roots().size(), 1u);
   Probe::events().clear();
   frames(1);
-  EXPECT_EQ(countOf("music:Update"), 1u) << "survivors keep updating";
+  EXPECT_EQ(Probe::count("music:Update"), 1u) << "survivors keep updating";
 }
 
 TEST_F(EngineTest, LoadByIndexFollowsTheSceneOrder) {

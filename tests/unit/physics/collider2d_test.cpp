@@ -5,6 +5,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_loader.hpp"
 #include "support/one_object_scene.hpp"
+#include "support/pose.hpp"
 
 namespace fb {
 namespace {
@@ -38,10 +39,7 @@ TEST(Collider2D, ContainsFollowsTheWorldShape) {
   };
   for (const auto& c : cases) {
     Scene scene("s", -1);
-    Object& o = scene.create("o");
-    o.setLocalPosition(c.position);
-    o.setLocalRotation(c.rotation);
-    o.setLocalScale(c.scale);
+    Object& o = test::posed(scene.create("o"), c.position, c.rotation, c.scale);
     auto& col = o.add<Collider2D>();
     col.shape = c.circle ? Collider2D::Shape::Circle : Collider2D::Shape::Box;
     col.size = c.size;
@@ -53,10 +51,7 @@ TEST(Collider2D, ContainsFollowsTheWorldShape) {
 
 TEST(Collider2D, WorldCenterIsTheOffsetThroughTheTransform) {
   Scene scene("s", -1);
-  Object& o = scene.create("o");
-  o.setLocalPosition({1, 1, 0});
-  o.setLocalRotation(90);
-  o.setLocalScale({2, 2, 1});
+  Object& o = test::posed(scene.create("o"), {1, 1, 0}, 90, {2, 2, 1});
   auto& col = o.add<Collider2D>();
   col.offset = {1, 0};
   const Vec3 c = col.worldCenter();

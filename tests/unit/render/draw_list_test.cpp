@@ -12,6 +12,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/pose.hpp"
 
 namespace fb {
 namespace {
@@ -141,10 +142,7 @@ TEST(DrawList, ParticleSystemsAreDrawnOnlyWithParticlesOut) {
 
 TEST(DrawList, WorldPoseComposesTheParentChain) {
   Scene scene("draw", -1);
-  Object& parent = scene.create("parent");
-  parent.setLocalPosition({1, 2, 0});
-  parent.setLocalRotation(90);
-  parent.setLocalScale({2, 2, 1});
+  Object& parent = test::posed(scene.create("parent"), {1, 2, 0}, 90, {2, 2, 1});
   Object& child = parent.addChild(std::make_unique<Object>("child"));
   child.setLocalPosition({1, 0, 0});
   child.setLocalRotation(10);

@@ -10,6 +10,7 @@
 #include "platform/render/text_label.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/one_object_scene.hpp"
+#include "support/pose.hpp"
 
 namespace fb {
 namespace {
@@ -32,10 +33,7 @@ TEST_F(SpriteRendererTest, BoundsFollowScaleAndRotation) {
   };
   for (const auto& c : cases) {
     Scene scene("s", -1);
-    Object& o = scene.create("o");
-    o.setLocalPosition(c.position);
-    o.setLocalRotation(c.rotation);
-    o.setLocalScale(c.scale);
+    Object& o = test::posed(scene.create("o"), c.position, c.rotation, c.scale);
     auto& s = o.add<SpriteRenderer>();
     s.sprite = Image("square");
     EXPECT_FLOAT_EQ(s.imageSize().x, 1.0f);

@@ -12,10 +12,6 @@ namespace {
 
 using test::EngineTest;
 
-size_t countOf(const std::string& e) {
-  return static_cast<size_t>(std::count(Probe::events().begin(), Probe::events().end(), e));
-}
-
 TEST_F(EngineTest, FirstStepRunsInsideTheCallLaterStepsInLaterFrames) {
   ASSERT_TRUE(enter("second"));
   Probe& probe = *scene().find<Probe>();
@@ -23,10 +19,10 @@ TEST_F(EngineTest, FirstStepRunsInsideTheCallLaterStepsInLaterFrames) {
   probe.call("zeroWaits");
   EXPECT_EQ(Probe::events(), (std::vector<std::string>{"second:zero1"}));
   frames(1);
-  EXPECT_EQ(countOf("second:zero2"), 1u);
-  EXPECT_EQ(countOf("second:zero3"), 0u) << "a wait of 0 (or less) still ends in a later frame";
+  EXPECT_EQ(Probe::count("second:zero2"), 1u);
+  EXPECT_EQ(Probe::count("second:zero3"), 0u) << "a wait of 0 (or less) still ends in a later frame";
   frames(1);
-  EXPECT_EQ(countOf("second:zero3"), 1u);
+  EXPECT_EQ(Probe::count("second:zero3"), 1u);
 }
 
 TEST_F(EngineTest, WaitOfOneSecondTakesSixtyFrames) {
@@ -35,9 +31,9 @@ TEST_F(EngineTest, WaitOfOneSecondTakesSixtyFrames) {
   Probe::events().clear();
   probe.call("slow");
   frames(59);
-  EXPECT_EQ(countOf("second:slow2"), 0u);
+  EXPECT_EQ(Probe::count("second:slow2"), 0u);
   frames(1);
-  EXPECT_EQ(countOf("second:slow2"), 1u);
+  EXPECT_EQ(Probe::count("second:slow2"), 1u);
 }
 
 TEST_F(EngineTest, RoutinesRunSideBySide) {
@@ -48,9 +44,9 @@ TEST_F(EngineTest, RoutinesRunSideBySide) {
   frames(30);
   probe.call("slow");
   frames(30);
-  EXPECT_EQ(countOf("second:slow2"), 1u);
+  EXPECT_EQ(Probe::count("second:slow2"), 1u);
   frames(30);
-  EXPECT_EQ(countOf("second:slow2"), 2u);
+  EXPECT_EQ(Probe::count("second:slow2"), 2u);
   EXPECT_EQ(Scheduler::get().routineCount(), 0u);
 }
 
@@ -70,7 +66,7 @@ TEST_F(EngineTest, RoutineStartedAgainReusesTheFrameOfTheOneBefore) {
   probe.call("slow");
   EXPECT_EQ(frame_pool::heapBlocks(), blocks + 1) << "two live routines need two frames";
   frames(61);
-  EXPECT_EQ(countOf("second:slow2"), 6u);
+  EXPECT_EQ(Probe::count("second:slow2"), 6u);
 }
 
 TEST_F(EngineTest, RoutineDiesWithItsSceneAndWithItsComponent) {
@@ -79,13 +75,13 @@ TEST_F(EngineTest, RoutineDiesWithItsSceneAndWithItsComponent) {
   SceneManager::get().load("third");
   Probe::events().clear();
   frames(120);
-  EXPECT_EQ(countOf("second:slow2"), 0u);
+  EXPECT_EQ(Probe::count("second:slow2"), 0u);
 
   Probe& third = *scene().find<Probe>();
   third.call("slow");
   third.object().removeComponent(third);
   frames(120);
-  EXPECT_EQ(countOf("third:slow2"), 0u);
+  EXPECT_EQ(Probe::count("third:slow2"), 0u);
   EXPECT_EQ(Scheduler::get().routineCount(), 0u);
 }
 
@@ -105,9 +101,9 @@ TEST_F(EngineTest, RemovingAComponentStopsOnlyItsOwnRoutinesAndInvokes) {
   probes[1]->call("slow");  // an owner with more than one routine
   probes[1]->object().removeComponent(*probes[1]);
   frames(61);
-  EXPECT_EQ(countOf("a:slow2"), 1u);
-  EXPECT_EQ(countOf("b:slow2"), 0u);
-  EXPECT_EQ(countOf("c:slow2"), 1u);
+  EXPECT_EQ(Probe::count("a:slow2"), 1u);
+  EXPECT_EQ(Probe::count("b:slow2"), 0u);
+  EXPECT_EQ(Probe::count("c:slow2"), 1u);
   EXPECT_GT(probes[0]->counter, 0);
   EXPECT_GT(probes[2]->counter, 0);
   EXPECT_EQ(Scheduler::get().invokeCount(), 2u);
@@ -118,8 +114,8 @@ TEST_F(EngineTest, RemovingAComponentStopsOnlyItsOwnRoutinesAndInvokes) {
   EXPECT_EQ(Scheduler::get().routineCount(), 2u);
   EXPECT_EQ(Scheduler::get().invokeCount(), 1u);
   frames(61);
-  EXPECT_EQ(countOf("a:slow2"), 2u);
-  EXPECT_EQ(countOf("c:slow2"), 2u);
+  EXPECT_EQ(Probe::count("a:slow2"), 2u);
+  EXPECT_EQ(Probe::count("c:slow2"), 2u);
 }
 
 TEST_F(EngineTest, MissingInARoutineEndsItsRemainingSteps) {
@@ -127,10 +123,10 @@ TEST_F(EngineTest, MissingInARoutineEndsItsRemainingSteps) {
   Probe::events().clear();
   scene().find<Probe>()->call("failing");
   frames(3);
-  EXPECT_EQ(countOf("second:fail1"), 1u);
-  EXPECT_EQ(countOf("second:fail2"), 0u);
+  EXPECT_EQ(Probe::count("second:fail1"), 1u);
+  EXPECT_EQ(Probe::count("second:fail2"), 0u);
   EXPECT_TRUE(Log::contains("second/probe.Probe.failing: missing object \"nobody\""));
-  EXPECT_GE(countOf("second:Update"), 3u) << "the frames went on";
+  EXPECT_GE(Probe::count("second:Update"), 3u) << "the frames went on";
 }
 
 TEST_F(EngineTest, InvokeRepeatingRunsByNameUntilCancelled) {

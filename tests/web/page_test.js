@@ -140,7 +140,8 @@ async function main() {
       menu: globalThis.fruitblend.scenes.find((s) => s.name === 'MainMenu').ms,
     }));
     const firstAds = await storedAds(page);
-    await page.waitForTimeout(1500);  // the menu comes in
+    await locate(page, 'binding:play');  // the menu has come in
+    await page.waitForTimeout(500);
     await shot(page, 'web_main_menu.png');
 
     const [tab] = await Promise.all([context.waitForEvent('page'), click(page, 'binding:rate')]);

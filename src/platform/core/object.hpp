@@ -57,6 +57,10 @@ class Object final : public Tracked {
   void setLocalRotation(float degrees) { local_.rotation = degrees; }
   Vec3 localScale() const { return local_.scale; }
   void setLocalScale(Vec3 s) { local_.scale = s; }
+  /// The local transform as seven floats in Transform's order (position x, y, z, rotation,
+  /// scale x, y, z), for writers that pick their part once and then write it every frame
+  /// (tweens). Writing one of them is the same as the matching local setter.
+  float* localFloats() { return &local_.position.x; }
   /// The world pose: position, rotation (degrees, not wrapped) and lossy scale.
   Pose worldPose() const;
   Vec3 position() const { return worldPose().position; }

@@ -2,6 +2,8 @@
 // Local pose of an object relative to its parent. World values are derived through the
 // parent chain by Object. Rotation is one angle about z, in degrees: the game never turns
 // about x or y.
+#include <cstddef>
+
 #include "platform/core/math.hpp"
 
 namespace fb {
@@ -11,6 +13,9 @@ struct Transform {
   float rotation = 0;      // degrees about z, relative to the parent
   Vec3 scale{1, 1, 1};
 };
+// Object::localFloats hands the transform out as seven floats in a row.
+static_assert(sizeof(Transform) == 7 * sizeof(float) && offsetof(Transform, rotation) == 3 * sizeof(float) &&
+              offsetof(Transform, scale) == 4 * sizeof(float));
 
 /// A full world pose: where a point of the object's local space ends up in the world.
 struct Pose {

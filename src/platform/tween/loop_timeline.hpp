@@ -16,6 +16,26 @@ struct LoopPhase {
   bool finished = false;  // the last loop of a finite tween is over
 };
 
+/// loopPhase of a tween with a duration above 0 that has not reached the end of its last
+/// loop: the part of it that runs every frame.
+inline LoopPhase runningPhase(double seconds, double perSecond, LoopType type) {
+  const double x = seconds > 0.0 ? seconds * perSecond : 0.0;
+  const double eps = Time::kEpsilon * perSecond;
+  // Loop k covers (k, k + 1] in units of loops; x = 0 is the start of loop 0.
+  const double whole = std::min(x, 2.0e9);
+  int k = static_cast<int>(whole);
+  double f = x - k;
+  if (f <= eps && k > 0) {
+    --k;
+    f = 1.0;
+  }
+  LoopPhase phase;
+  phase.loop = k;
+  phase.progress = static_cast<float>(std::min(f, 1.0));
+  if (type == LoopType::Yoyo && (k & 1) != 0) phase.progress = 1.0f - phase.progress;
+  return phase;
+}
+
 /// Phase after `seconds` of running time (delay excluded) for loops of `duration` seconds.
 /// loops < 0 means endless; 0 counts as 1. A loop boundary reached within 1e-6 s belongs
 /// to the loop that ends there, so the frame that reaches it shows that loop's end value
@@ -25,32 +45,14 @@ struct LoopPhase {
 inline LoopPhase loopPhase(double seconds, float duration, double perSecond, int loops, LoopType type) {
   const bool endless = loops < 0;
   const int count = loops < 1 ? 1 : loops;
-  LoopPhase phase;
-  if (duration <= 0.0f) {
-    phase.loop = endless ? 0 : count - 1;
-    phase.progress = 1.0f;
-    phase.finished = !endless;
-  } else {
-    const double x = seconds > 0.0 ? seconds * perSecond : 0.0;
-    const double eps = Time::kEpsilon * perSecond;
-    if (!endless && seconds >= count * static_cast<double>(duration) - Time::kEpsilon) {
-      phase.loop = count - 1;
-      phase.progress = 1.0f;
-      phase.finished = true;
-    } else {
-      // Loop k covers (k, k + 1] in units of loops; x = 0 is the start of loop 0.
-      const double whole = std::min(x, 2.0e9);
-      int k = static_cast<int>(whole);
-      double f = x - k;
-      if (f <= eps && k > 0) {
-        --k;
-        f = 1.0;
-      }
-      phase.loop = k;
-      phase.progress = static_cast<float>(std::min(f, 1.0));
-    }
+  if (duration > 0.0f && (endless || seconds < count * static_cast<double>(duration) - Time::kEpsilon)) {
+    return runningPhase(seconds, perSecond, type);
   }
-  if (type == LoopType::Yoyo && (phase.loop & 1) != 0) phase.progress = 1.0f - phase.progress;
+  LoopPhase phase;
+  phase.loop = duration <= 0.0f && endless ? 0 : count - 1;
+  phase.progress = 1.0f;
+  phase.finished = !endless;
+  if (type == LoopType::Yoyo && (phase.loop & 1) != 0) phase.progress = 0.0f;
   return phase;
 }
 

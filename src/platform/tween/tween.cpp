@@ -36,6 +36,7 @@ Tween Tween::loops(int count, LoopType type) const {
   if (TweenRecord* r = TweenSystem::get().live(*this)) {
     r->loops = count < 0 ? kEndless : (count == 0 ? 1 : count);
     r->loopType = type;
+    chooseStepPath(*r);
   }
   return *this;
 }
@@ -75,6 +76,7 @@ Tween Tween::snapping(bool on) const {
     } else {
       r->flags &= static_cast<uint8_t>(~kTweenSnapping);
     }
+    chooseStepPath(*r);
   }
   return *this;
 }

@@ -64,4 +64,40 @@ void resolveEnds(TweenRecord& r, const TweenExtra& x, Vec3 current) {
   }
 }
 
+void chooseFloats(TweenRecord& r, Tracked& subject) {
+  float* first = nullptr;
+  bool three = false;
+  switch (r.kind) {
+    case TweenKind::LocalMove:
+      first = asObject(subject).localFloats();
+      three = true;
+      break;
+    case TweenKind::LocalMoveX:
+      first = asObject(subject).localFloats();
+      break;
+    case TweenKind::LocalMoveY:
+      first = asObject(subject).localFloats() + 1;
+      break;
+    case TweenKind::LocalRotate:
+      first = asObject(subject).localFloats() + 3;
+      break;
+    case TweenKind::Scale:
+      first = asObject(subject).localFloats() + 4;
+      three = true;
+      break;
+    case TweenKind::Fade:
+      first = &asSprite(subject).color.a;
+      break;
+    default:
+      break;
+  }
+  r.floatOffset =
+      first ? static_cast<int32_t>(reinterpret_cast<char*>(first) - reinterpret_cast<char*>(&subject)) : 0;
+  r.floatStride = three ? 1 : 0;
+}
+
+void writeSteadyPath(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e) {
+  writeProperty(r.kind, subject, valueAt(r, x, LoopPhase{}, e), false);
+}
+
 }  // namespace fb

@@ -66,7 +66,8 @@ inline void writeProperty(TweenKind kind, Tracked& subject, Vec3 value, bool sna
 }
 
 /// The value of the tween at a loop phase.
-inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& phase) {
+/// e is the eased progress of the phase.
+inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& phase, float e) {
   Vec3 from = r.from;
   Vec3 to = r.to;
   if (r.loopType == LoopType::Incremental && phase.loop > 0) {
@@ -74,7 +75,6 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
     from += step;
     to += step;
   }
-  const float e = evaluate(r.ease, phase.progress);
   switch (r.kind) {
     case TweenKind::ShakePosition:
     case TweenKind::ShakeScale:
@@ -90,6 +90,69 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
     }
     default:
       return from + (to - from) * e;
+  }
+}
+
+/// Sets floatOffset and floatStride of a tween that begins on `subject`: straight tweens of
+/// local parts and alphas write their floats without a dispatch on the kind.
+void chooseFloats(TweenRecord& r, Tracked& subject);
+
+/// Jumps and shakes on the steady path: their paths are longer than the dispatch, so they
+/// stay out of line and keep writeSteady small.
+[[gnu::noinline]] void writeSteadyPath(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e);
+
+/// valueAt and writeProperty in one for a steady tween (no snapping, no incremental
+/// loops) at eased progress e: one dispatch on the kind, and scalar kinds work out only
+/// their one coordinate. Writes the same values as the two do.
+[[gnu::always_inline]] inline void writeSteady(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e) {
+  if (r.floatOffset != 0) {
+    // The same stores for every such kind, so the kinds' mix costs no mispredicted jumps.
+    // One float: all three land on it, x last.
+    const Vec3 v = r.from + (r.to - r.from) * e;
+    float* first = reinterpret_cast<float*>(reinterpret_cast<char*>(&subject) + r.floatOffset);
+    const ptrdiff_t step = r.floatStride;
+    first[2 * step] = v.z;
+    first[step] = v.y;
+    first[0] = v.x;
+    return;
+  }
+  auto scalar = [&r, e] { return r.from.x + (r.to.x - r.from.x) * e; };
+  auto straight = [&r, e] { return r.from + (r.to - r.from) * e; };
+  Object& o = static_cast<Object&>(subject);
+  switch (r.kind) {
+    case TweenKind::Move:
+      o.setPosition(straight());
+      return;
+    case TweenKind::LocalMove:
+      o.setLocalPosition(straight());
+      return;
+    case TweenKind::LocalMoveX: {
+      Vec3 p = o.localPosition();
+      p.x = scalar();
+      o.setLocalPosition(p);
+      return;
+    }
+    case TweenKind::LocalMoveY: {
+      Vec3 p = o.localPosition();
+      p.y = scalar();
+      o.setLocalPosition(p);
+      return;
+    }
+    case TweenKind::Rotate:
+      o.setRotation(scalar());
+      return;
+    case TweenKind::LocalRotate:
+      o.setLocalRotation(scalar());
+      return;
+    case TweenKind::Scale:
+      o.setLocalScale(straight());
+      return;
+    case TweenKind::Fade:
+      static_cast<SpriteRenderer&>(subject).color.a = scalar();
+      return;
+    default:
+      writeSteadyPath(r, x, subject, e);
+      return;
   }
 }
 

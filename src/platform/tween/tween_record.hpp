@@ -6,9 +6,11 @@
 // shake, completion and queries need.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/core/handle.hpp"
+#include "platform/core/time.hpp"
 #include "platform/tween/shake_path.hpp"
 #include "platform/tween/tween_types.hpp"
 
@@ -21,13 +23,25 @@ enum TweenFlag : uint8_t {
   kTweenFresh = 1 << 3,     // created outside a pass and not stepped yet
   kTweenSnapping = 1 << 4,  // round written positions to whole world units
   kTweenDying = 1 << 5,     // ended; the slot is freed after the current pass
+  kTweenSteady = 1 << 6,    // begun, a duration above 0, restart or yoyo loops, no snapping:
+                            // a frame short of the end is a phase, an ease and one write
 };
+
+/// The flags of a tween that takes the short per-frame path (see TweenSystem::step).
+inline constexpr uint8_t kTweenSteadyRunning = kTweenAlive | kTweenBegun | kTweenSteady;
 
 struct TweenRecord {
   HandleId subject;     // what is written: the object, or its sprite for Fade
   double clock = 0;     // seconds since the tween began; negative during the delay
+  double finishAt = 0;  // clock at which the last loop is over (infinite when endless);
+                        // set with kTweenSteady
   Vec3 from{0, 0, 0};   // start value of loop 0 (scalars in x)
   Vec3 to{0, 0, 0};     // end value of loop 0
+  // Steady straight tweens of one part of a local transform or of an alpha: where the value
+  // goes, as a byte offset from the subject to its first float (0: written by kind), and
+  // 1 when the part is three floats (position, scale), 0 when it is one.
+  int32_t floatOffset = 0;
+  uint8_t floatStride = 0;
   float duration = 0;   // seconds per loop
   float perSecond = 0;  // 1 / duration (0 for a duration of 0)
   int32_t loops = 1;
@@ -37,6 +51,17 @@ struct TweenRecord {
   LoopType loopType = LoopType::Restart;
   uint8_t flags = 0;
 };
+
+/// Sets kTweenSteady and finishAt from the tween's state; called when it begins and when
+/// its loops or snapping change afterwards.
+inline void chooseStepPath(TweenRecord& r) {
+  const int count = r.loops < 1 ? 1 : r.loops;
+  r.finishAt = r.loops < 0 ? std::numeric_limits<double>::infinity()
+                           : count * static_cast<double>(r.duration) - Time::kEpsilon;
+  const bool steady = (r.flags & (kTweenBegun | kTweenSnapping)) == kTweenBegun && r.duration > 0.0f &&
+                      r.loopType != LoopType::Incremental;
+  r.flags = static_cast<uint8_t>(steady ? r.flags | kTweenSteady : r.flags & ~kTweenSteady);
+}
 
 struct TweenExtra {
   // What jumps and shakes read every frame comes first, in the extra's first cache line.

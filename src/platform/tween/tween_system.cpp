@@ -98,6 +98,26 @@ void TweenSystem::run(float deltaSeconds) {
 
 void TweenSystem::step(uint32_t index, float dt) {
   TweenRecord& r = records_[index];
+  if (r.flags != kTweenSteadyRunning) {
+    stepGeneral(index, dt);
+    return;
+  }
+  Tracked* subject = Tracked::resolve(r.subject);
+  if (subject == nullptr) {
+    end(r);
+    return;
+  }
+  r.clock += dt;
+  if (r.clock >= r.finishAt) {
+    advance(index, *subject);  // the last frame: the general path ends it
+    return;
+  }
+  const LoopPhase phase = runningPhase(r.clock, r.perSecond, r.loopType);
+  writeSteady(r, extras_[index], *subject, evaluate(r.ease, phase.progress));
+}
+
+void TweenSystem::stepGeneral(uint32_t index, float dt) {
+  TweenRecord& r = records_[index];
   constexpr uint8_t kState = kTweenAlive | kTweenDying | kTweenPaused | kTweenFresh | kTweenBegun;
   const uint8_t state = r.flags & kState;
   if ((state & kTweenAlive) == 0 || (state & kTweenDying) != 0) return;
@@ -107,7 +127,7 @@ void TweenSystem::step(uint32_t index, float dt) {
     return;
   }
   if (state != (kTweenAlive | kTweenBegun)) {
-    // Paused, fresh, or not begun yet: the rare cases, kept off the common path.
+    // Paused, fresh, or not begun yet.
     if (state & kTweenPaused) return;
     if ((state & kTweenFresh) == 0 || extras_[index].createdFrame != Time::frame()) r.clock += dt;
     r.flags &= static_cast<uint8_t>(~kTweenFresh);
@@ -116,8 +136,14 @@ void TweenSystem::step(uint32_t index, float dt) {
   } else {
     r.clock += dt;
   }
+  advance(index, *subject);
+}
+
+void TweenSystem::advance(uint32_t index, Tracked& subject) {
+  const TweenRecord& r = records_[index];
   const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, r.loops, r.loopType);
-  writeProperty(r.kind, *subject, valueAt(r, extras_[index], phase), (r.flags & kTweenSnapping) != 0);
+  const float e = evaluate(r.ease, phase.progress);
+  writeProperty(r.kind, subject, valueAt(r, extras_[index], phase, e), (r.flags & kTweenSnapping) != 0);
   if (phase.finished) finish(index);
 }
 
@@ -125,9 +151,11 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
   TweenRecord& r = records_[index];
   TweenExtra& x = extras_[index];
   r.flags |= kTweenBegun;
+  chooseStepPath(r);
   const Vec3 current = readProperty(r.kind, subject);
   if (!isShake(r.kind)) {
     resolveEnds(r, x, current);
+    chooseFloats(r, subject);
     return;
   }
   Vec3 rest = current;

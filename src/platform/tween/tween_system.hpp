@@ -82,6 +82,10 @@ class TweenSystem : public FrameSystem {
   std::optional<TweenInfo> info(uint32_t index) const;
 
   [[gnu::always_inline]] inline void step(uint32_t index, float dt);
+  // Paused, fresh, delayed, snapping, incremental, zero-length: everything but the steady case.
+  [[gnu::noinline]] void stepGeneral(uint32_t index, float dt);
+  // Phase, value, write and, after the last loop, the end of a begun tween.
+  [[gnu::noinline]] void advance(uint32_t index, Tracked& subject);
   [[gnu::cold]] void begin(uint32_t index, Tracked& subject);
   [[gnu::cold]] void finish(uint32_t index);
   void end(TweenRecord& r);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "platform/core/component.hpp"
 #include "platform/core/missing.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/tweens.hpp"
 #include "support/engine_fixture.hpp"
 #include "tween_fixture.hpp"
@@ -311,6 +316,84 @@ TEST_F(TweenEngineTest, ASceneChangeEndsTheOldScenesTweensSilently) {
   EXPECT_EQ(TweenSystem::get().count(), 0u);
   frames(60);
   EXPECT_FALSE(completed);
+}
+
+// Everything an object shows that a tween can write.
+struct Shown {
+  Vec3 localPosition, localScale;
+  float localRotation, alpha;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+Shown shown(const Object& o) {
+  return {o.localPosition(), o.localScale(), o.localRotation(), o.get<SpriteRenderer>()->color.a};
+}
+
+// Running tweens take a short path each frame; tweens with incremental loops take the
+// general one. In their first loop the two must write exactly the same values, kind by
+// kind, whatever the ease, and touch nothing else of the object.
+TEST_F(TweenTest, SteadyFramesWriteWhatTheGeneralPathWrites) {
+  using Start = std::function<Tween(Object&)>;
+  const Start kinds[] = {
+      [](Object& o) { return tweens::move(o, {3, -2, 1}, 0.5f); },
+      [](Object& o) { return tweens::localMove(o, {3, -2, 1}, 0.5f); },
+      [](Object& o) { return tweens::localMoveX(o, -4, 0.5f); },
+      [](Object& o) { return tweens::localMoveY(o, 5, 0.5f); },
+      [](Object& o) { return tweens::rotate(o, 200, 0.5f, RotateMode::Add); },
+      [](Object& o) { return tweens::localRotate(o, -75, 0.5f); },
+      [](Object& o) { return tweens::scale(o, {2, 0.5f, 3}, 0.5f); },
+      [](Object& o) { return tweens::jump(o, {3, 1, 0}, 2, 2, 0.5f); },
+      [](Object& o) { return tweens::localJump(o, {-3, 1, 0}, 1, 3, 0.5f); },
+      [](Object& o) { return tweens::fade(o, 0.25f, 0.5f); },
+  };
+  const Ease eases[] = {Ease::Linear, Ease::OutBack, Ease::InOutElastic, Ease::OutBounce};
+  Object& parent = make("parent", {1, 2, 0});
+  parent.setLocalRotation(30);
+  parent.setLocalScale({2, 2, 1});
+  int kind = 0;
+  for (const Start& start : kinds) {
+    for (Ease ease : eases) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + ", ease " + std::string(easeName(ease)));
+      Object* o[2];
+      for (int k = 0; k < 2; ++k) {
+        o[k] = &make("o", {0.5f, -1, 0.25f});
+        o[k]->setParent(&parent, false);
+        o[k]->setLocalRotation(10);
+        o[k]->setLocalScale({1, 1.5f, 1});
+        o[k]->add<SpriteRenderer>().color.a = 0.9f;
+        start(*o[k]).ease(ease).loops(2, k == 0 ? LoopType::Yoyo : LoopType::Incremental);
+      }
+      for (int f = 0; f < 29; ++f) {
+        frames(1);
+        ASSERT_EQ(shown(*o[0]), shown(*o[1])) << "frame " << f;
+      }
+      TweenSystem::get().killAll();
+    }
+    ++kind;
+  }
+}
+
+// The short path is chosen when a tween begins; loops and snapping set later still count.
+TEST_F(TweenTest, LoopsAndSnappingSetWhileRunningTakeEffect) {
+  Object& o = make("o");
+  int done = 0;
+  Tween t = tweens::localMoveX(o, 10, 1).ease(Ease::Linear).loops(kEndless).onComplete([&] { ++done; });
+  frames(31);  // the creation frame and half a second
+  EXPECT_NEAR(x(o), 5, 1e-4f);
+  t.snapping();
+  frames(1);
+  EXPECT_EQ(x(o), std::round(x(o)));
+  t.snapping(false);
+  frames(1);
+  EXPECT_NE(x(o), std::round(x(o)));
+  // Two loops in all: 32 frames of time have passed, the second loop ends at 120.
+  t.loops(2);
+  frames(87);
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(t.isActive());
+  frames(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(t.isActive());
+  EXPECT_EQ(x(o), 10.0f);
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ void chooseFloats(TweenRecord& r, Tracked& subject);
 [[gnu::noinline]] void writeSteadyPath(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e);
 
 /// valueAt and writeProperty in one for a steady tween (no snapping, no incremental
-/// loops) at eased progress e: one dispatch on the kind, and scalar kinds work out only
-/// their one coordinate. Writes the same values as the two do.
+/// loops) at eased progress e: stores at the offset chosen when it began, or one dispatch
+/// on the kind. Writes the same values as the two do.
 [[gnu::always_inline]] inline void writeSteady(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e) {
   if (r.floatOffset != 0) {
     // The same stores for every such kind, so the kinds' mix costs no mispredicted jumps.
@@ -116,39 +116,12 @@ void chooseFloats(TweenRecord& r, Tracked& subject);
     first[0] = v.x;
     return;
   }
-  auto scalar = [&r, e] { return r.from.x + (r.to.x - r.from.x) * e; };
-  auto straight = [&r, e] { return r.from + (r.to - r.from) * e; };
-  Object& o = static_cast<Object&>(subject);
   switch (r.kind) {
     case TweenKind::Move:
-      o.setPosition(straight());
+      static_cast<Object&>(subject).setPosition(r.from + (r.to - r.from) * e);
       return;
-    case TweenKind::LocalMove:
-      o.setLocalPosition(straight());
-      return;
-    case TweenKind::LocalMoveX: {
-      Vec3 p = o.localPosition();
-      p.x = scalar();
-      o.setLocalPosition(p);
-      return;
-    }
-    case TweenKind::LocalMoveY: {
-      Vec3 p = o.localPosition();
-      p.y = scalar();
-      o.setLocalPosition(p);
-      return;
-    }
     case TweenKind::Rotate:
-      o.setRotation(scalar());
-      return;
-    case TweenKind::LocalRotate:
-      o.setLocalRotation(scalar());
-      return;
-    case TweenKind::Scale:
-      o.setLocalScale(straight());
-      return;
-    case TweenKind::Fade:
-      static_cast<SpriteRenderer&>(subject).color.a = scalar();
+      static_cast<Object&>(subject).setRotation(r.from.x + (r.to.x - r.from.x) * e);
       return;
     default:
       writeSteadyPath(r, x, subject, e);

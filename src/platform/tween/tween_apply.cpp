@@ -97,7 +97,23 @@ void chooseFloats(TweenRecord& r, Tracked& subject) {
 }
 
 void writeSteadyPath(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e) {
-  writeProperty(r.kind, subject, valueAt(r, x, LoopPhase{}, e), false);
+  switch (r.kind) {
+    case TweenKind::Jump:
+      asObject(subject).setPosition(hopValue(x, r.from, r.to, e));
+      return;
+    case TweenKind::LocalJump:
+      asObject(subject).setLocalPosition(hopValue(x, r.from, r.to, e));
+      return;
+    case TweenKind::ShakePosition:
+      asObject(subject).setLocalPosition(r.from + shakeOffset(x.shake, x.shakePoints, e));
+      return;
+    case TweenKind::ShakeScale:
+      asObject(subject).setLocalScale(r.from + shakeOffset(x.shake, x.shakePoints, e));
+      return;
+    default:
+      writeProperty(r.kind, subject, valueAt(r, x, LoopPhase{}, e), false);
+      return;
+  }
 }
 
 }  // namespace fb

@@ -65,6 +65,16 @@ inline void writeProperty(TweenKind kind, Tracked& subject, Vec3 value, bool sna
   }
 }
 
+/// A jump at eased progress e between from and to: each hop is a parabola whose top lies
+/// jumpPower above the straight path.
+inline Vec3 hopValue(const TweenExtra& x, Vec3 from, Vec3 to, float e) {
+  Vec3 v = from + (to - from) * e;
+  float hops = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(x.jumps);
+  float s = hops - static_cast<float>(static_cast<int>(hops));  // hops >= 0
+  v.y += x.jumpPower * 4.0f * s * (1.0f - s);
+  return v;
+}
+
 /// The value of the tween at a loop phase.
 /// e is the eased progress of the phase.
 inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& phase, float e) {
@@ -80,14 +90,8 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
     case TweenKind::ShakeScale:
       return from + shakeOffset(x.shake, x.shakePoints, e);
     case TweenKind::Jump:
-    case TweenKind::LocalJump: {
-      // Each hop is a parabola whose top lies jumpPower above the straight path.
-      Vec3 v = from + (to - from) * e;
-      float hops = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(x.jumps);
-      float s = hops - static_cast<float>(static_cast<int>(hops));  // hops >= 0
-      v.y += x.jumpPower * 4.0f * s * (1.0f - s);
-      return v;
-    }
+    case TweenKind::LocalJump:
+      return hopValue(x, from, to, e);
     default:
       return from + (to - from) * e;
   }

@@ -91,8 +91,7 @@ void chooseFloats(TweenRecord& r, Tracked& subject) {
     default:
       break;
   }
-  r.floatOffset =
-      first ? static_cast<int32_t>(reinterpret_cast<char*>(first) - reinterpret_cast<char*>(&subject)) : 0;
+  r.floatOffset = first ? static_cast<int32_t>(reinterpret_cast<char*>(first) - reinterpret_cast<char*>(&subject)) : 0;
   r.floatStride = three ? 1 : 0;
 }
 

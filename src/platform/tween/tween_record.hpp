@@ -56,8 +56,8 @@ struct TweenRecord {
 /// its loops or snapping change afterwards.
 inline void chooseStepPath(TweenRecord& r) {
   const int count = r.loops < 1 ? 1 : r.loops;
-  r.finishAt = r.loops < 0 ? std::numeric_limits<double>::infinity()
-                           : count * static_cast<double>(r.duration) - Time::kEpsilon;
+  r.finishAt =
+      r.loops < 0 ? std::numeric_limits<double>::infinity() : count * static_cast<double>(r.duration) - Time::kEpsilon;
   const bool steady = (r.flags & (kTweenBegun | kTweenSnapping)) == kTweenBegun && r.duration > 0.0f &&
                       r.loopType != LoopType::Incremental;
   r.flags = static_cast<uint8_t>(steady ? r.flags | kTweenSteady : r.flags & ~kTweenSteady);

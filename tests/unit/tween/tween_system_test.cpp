@@ -334,15 +334,25 @@ Shown shown(const Object& o) {
 TEST_F(TweenTest, SteadyFramesWriteWhatTheGeneralPathWrites) {
   using Start = std::function<Tween(Object&)>;
   const Start kinds[] = {
-      [](Object& o) { return tweens::move(o, {3, -2, 1}, 0.5f); },
-      [](Object& o) { return tweens::localMove(o, {3, -2, 1}, 0.5f); },
+      [](Object& o) {
+        return tweens::move(o, {3, -2, 1}, 0.5f);
+      },
+      [](Object& o) {
+        return tweens::localMove(o, {3, -2, 1}, 0.5f);
+      },
       [](Object& o) { return tweens::localMoveX(o, -4, 0.5f); },
       [](Object& o) { return tweens::localMoveY(o, 5, 0.5f); },
       [](Object& o) { return tweens::rotate(o, 200, 0.5f, RotateMode::Add); },
       [](Object& o) { return tweens::localRotate(o, -75, 0.5f); },
-      [](Object& o) { return tweens::scale(o, {2, 0.5f, 3}, 0.5f); },
-      [](Object& o) { return tweens::jump(o, {3, 1, 0}, 2, 2, 0.5f); },
-      [](Object& o) { return tweens::localJump(o, {-3, 1, 0}, 1, 3, 0.5f); },
+      [](Object& o) {
+        return tweens::scale(o, {2, 0.5f, 3}, 0.5f);
+      },
+      [](Object& o) {
+        return tweens::jump(o, {3, 1, 0}, 2, 2, 0.5f);
+      },
+      [](Object& o) {
+        return tweens::localJump(o, {-3, 1, 0}, 1, 3, 0.5f);
+      },
       [](Object& o) { return tweens::fade(o, 0.25f, 0.5f); },
   };
   const Ease eases[] = {Ease::Linear, Ease::OutBack, Ease::InOutElastic, Ease::OutBounce};

@@ -1,7 +1,7 @@
 include(GoogleTest)
 
-# The shared test entry point and fixtures are compiled once, together with the
-# precompiled test framework headers every test program reuses.
+# The shared test entry point and fixtures are compiled once (with precompiled headers on,
+# together with the test framework headers every test program reuses).
 file(GLOB TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 add_library(fb_test_support OBJECT ${TEST_SUPPORT_SOURCES})
 target_include_directories(fb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)

@@ -84,7 +84,9 @@ TEST_P(DecorationChoiceTest, AChoiceDressesTheGlassAndIsRecorded) {
   EXPECT_EQ(Log::lines().size(), 1u);
   EXPECT_EQ(spriteOf(*target), before);
   EXPECT_EQ(GameManager::Instance().*c.field, 5);
-  if (c.flag >= 0) EXPECT_FALSE(deco().chosen()[static_cast<size_t>(c.flag)]);
+  if (c.flag >= 0) {
+    EXPECT_FALSE(deco().chosen()[static_cast<size_t>(c.flag)]);
+  }
   ASSERT_TRUE(deco().call(c.op, Arg(c.x)));
   EXPECT_EQ(spriteOf(*target), (deco().*c.list)[static_cast<size_t>(c.x)]);
   EXPECT_EQ(GameManager::Instance().*c.field, c.x);

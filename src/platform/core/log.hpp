@@ -31,8 +31,6 @@ class Log {
   static void error(std::string_view text) { write(LogLevel::error, text); }
   static void info(std::string_view text) { write(LogLevel::info, text); }
   static void debug(std::string_view text) { write(LogLevel::debug, text); }
-  /// An info line.
-  static void line(std::string_view text) { write(LogLevel::info, text); }
 
   /// The kept lines, oldest first, whatever their level.
   static const std::deque<std::string>& lines();

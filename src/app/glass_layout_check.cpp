@@ -4,19 +4,27 @@
 #include <map>
 #include <string_view>
 
+#include "recipe/glass_layers.hpp"
+
 namespace fb {
 namespace {
 
 struct Layout {
   std::string_view component;
   std::vector<std::vector<long long>> layers;  // child paths under each glass that show a sprite
-  bool strawsPressable;                        // child 3 carries strawN, onclick and a collider
+  bool strawsPressable;                        // the straw layer carries strawN, onclick and a collider
 };
+
+// The layers decoration and final dress; the glass scene's glasses hold only a drink (0)
+// and a pattern (1).
+const std::vector<std::vector<long long>> kDressedLayers = {
+    {glass_layers::kDrink},   {glass_layers::kPattern}, {glass_layers::kStraw}, {glass_layers::kTopping},
+    {glass_layers::kTopping, glass_layers::kSticker}};
 
 const std::array<Layout, 3> kLayouts = {{
     {"glass", {{0}, {1}}, false},
-    {"decoration", {{0}, {2}, {3}, {4}, {4, 0}}, false},
-    {"final", {{0}, {2}, {3}, {4}, {4, 0}}, true},
+    {"decoration", kDressedLayers, false},
+    {"final", kDressedLayers, true},
 }};
 
 // The lists that must agree, by component and field; each row is one picture list.
@@ -64,8 +72,8 @@ void checkGlass(const ObjectDesc& glassObject, int n, const Layout& layout, std:
   if (!layout.strawsPressable) return;
   if (glassObject.name != "glass" + std::to_string(n))
     fail(glassObject.path, "child " + std::to_string(n) + " must be named \"glass" + std::to_string(n) + "\"");
-  if (glassObject.children.size() < 4) return;
-  const ObjectDesc& straw = glassObject.children[3];
+  if (glassObject.children.size() <= static_cast<size_t>(glass_layers::kStraw)) return;
+  const ObjectDesc& straw = glassObject.children[static_cast<size_t>(glass_layers::kStraw)];
   const std::string tag = "straw" + std::to_string(n);
   if (!straw.json.is_object() || straw.json.value("tag", std::string()) != tag)
     fail(straw.path, "the straw must carry the tag \"" + tag + "\"");

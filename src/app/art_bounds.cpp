@@ -43,20 +43,10 @@ std::string describe(const Bounds& b) {
   return text;
 }
 
-bool overlapsView(const Bounds& b) {
-  return b.min.x < Camera::kHalfWidth && b.max.x > -Camera::kHalfWidth && b.min.y < Camera::kHalfHeight &&
-         b.max.y > -Camera::kHalfHeight;
-}
-
 // A backdrop (background, dim) spans the whole view in one direction and may bleed past it.
 bool backdrop(const Bounds& b) {
   return (b.min.x <= -Camera::kHalfWidth && b.max.x >= Camera::kHalfWidth) ||
          (b.min.y <= -Camera::kHalfHeight && b.max.y >= Camera::kHalfHeight);
-}
-
-bool insideView(const Bounds& b) {
-  return b.min.x >= -Camera::kHalfWidth - kSlack && b.max.x <= Camera::kHalfWidth + kSlack &&
-         b.min.y >= -Camera::kHalfHeight - kSlack && b.max.y <= Camera::kHalfHeight + kSlack;
 }
 
 void checkTree(const std::vector<ObjectDesc>& list, const Scene& scene, const std::set<std::string>& named,
@@ -67,7 +57,7 @@ void checkTree(const std::vector<ObjectDesc>& list, const Scene& scene, const st
     const bool pressable = o && (o->get<Collider2D>() || o->get<Button>());
     if (sprite && (pressable || named.count(d.path))) {
       const Bounds b = sprite->bounds();
-      if (overlapsView(b) && !backdrop(b) && !insideView(b)) {
+      if (Camera::overlapsView(b) && !backdrop(b) && !Camera::holdsInView(b, kSlack)) {
         out.push_back(d.file + ": " + d.path + ": sprite: " + describe(b) +
                       " crosses the edge of the 9:16 view (x -2.81..2.81, y -5..5)");
       }

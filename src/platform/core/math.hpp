@@ -16,6 +16,13 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
+/// World-space axis-aligned rectangle.
+struct Bounds {
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+  bool contains2D(Vec3 p) const { return min.x < p.x && p.x < max.x && min.y < p.y && p.y < max.y; }
+};
+
 /// Wraps an angle into [0, 360) degrees.
 float wrapDegrees(float degrees);
 

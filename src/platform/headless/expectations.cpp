@@ -159,8 +159,7 @@ void expectObject(const std::vector<std::string>& w) {
     // A thousandth of a world unit is under a pixel at every window size the game runs at.
     const Bounds b = requireComponent<SpriteRenderer>(o, "sprite").bounds();
     const float slack = 0.001f;
-    const bool actual = b.min.x >= -Camera::kHalfWidth - slack && b.max.x <= Camera::kHalfWidth + slack &&
-                        b.min.y >= -Camera::kHalfHeight - slack && b.max.y <= Camera::kHalfHeight + slack;
+    const bool actual = Camera::holdsInView(b, slack);
     char bounds[120];
     std::snprintf(bounds, sizeof bounds, " (x %.2f..%.2f, y %.2f..%.2f)", b.min.x, b.max.x, b.min.y, b.max.y);
     check(parseBool(w.at(3)) == actual, w[3], (actual ? "true" : "false") + std::string(bounds));

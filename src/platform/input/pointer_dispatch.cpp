@@ -47,8 +47,7 @@ bool drawnInView(const SpriteRenderer& sprite) {
   if (!sprite.isActiveAndEnabled()) return false;
   const Bounds b = sprite.bounds();
   const bool hasArea = b.max.x > b.min.x && b.max.y > b.min.y;
-  return hasArea && b.min.x < Camera::kHalfWidth && b.max.x > -Camera::kHalfWidth && b.min.y < Camera::kHalfHeight &&
-         b.max.y > -Camera::kHalfHeight;
+  return hasArea && Camera::overlapsView(b);
 }
 
 // Highest sorting order among the panel's sprites drawn in view.

@@ -48,4 +48,13 @@ Vec2 Camera::worldToScreen(Vec3 world) {
   return state().view.toPixels(world);
 }
 
+bool Camera::overlapsView(const Bounds& b) {
+  return b.min.x < kHalfWidth && b.max.x > -kHalfWidth && b.min.y < kHalfHeight && b.max.y > -kHalfHeight;
+}
+
+bool Camera::holdsInView(const Bounds& b, float slack) {
+  return b.min.x >= -kHalfWidth - slack && b.max.x <= kHalfWidth + slack && b.min.y >= -kHalfHeight - slack &&
+         b.max.y <= kHalfHeight + slack;
+}
+
 }  // namespace fb

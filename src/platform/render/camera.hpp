@@ -27,6 +27,10 @@ class Camera {
   /// does not change x and y for an orthographic camera, and the world z is 0.
   static Vec3 screenToWorld(Vec3 screen);
   static Vec2 worldToScreen(Vec3 world);
+  /// Whether world bounds overlap the 9:16 view (touching an edge is not overlapping).
+  static bool overlapsView(const Bounds& b);
+  /// Whether world bounds lie wholly inside the 9:16 view, give or take slack world units.
+  static bool holdsInView(const Bounds& b, float slack);
 };
 
 }  // namespace fb

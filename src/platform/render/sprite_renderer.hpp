@@ -11,13 +11,6 @@ namespace fb {
 template <class T>
 class TypeBuilder;
 
-/// World-space axis-aligned rectangle.
-struct Bounds {
-  Vec3 min{0, 0, 0};
-  Vec3 max{0, 0, 0};
-  bool contains2D(Vec3 p) const { return min.x < p.x && p.x < max.x && min.y < p.y && p.y < max.y; }
-};
-
 class SpriteRenderer : public Component {
  public:
   Image sprite;

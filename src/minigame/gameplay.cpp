@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -12,6 +11,7 @@
 #include "minigame/c_object_rotation_mode.hpp"
 #include "minigame/level_manager.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/registry.hpp"
@@ -71,11 +71,6 @@ constexpr Vec3 kFragmentScale{0.6f, 0.6f, 0};
 // read, instead of a fade from white that would hide the panel for seconds.
 constexpr float kFlashAlpha = 0.75f;
 constexpr float kFlashSeconds = 0.35f;
-
-// Counters stop at the largest int instead of wrapping negative.
-int32_t saturatingIncrement(int32_t n) {
-  return n < std::numeric_limits<int32_t>::max() ? n + 1 : n;
-}
 
 SpriteRenderer& indicator(const Scene& scene, int k) {
   return spriteOf(scene.require("fire" + std::to_string(k)));

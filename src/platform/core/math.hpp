@@ -1,6 +1,9 @@
 #pragma once
 // Vector types of the game API. Positions are in world units (the camera's half-height
 // is 5), angles in degrees about z.
+#include <cstdint>
+#include <limits>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -22,6 +25,11 @@ struct Bounds {
   Vec3 max{0, 0, 0};
   bool contains2D(Vec3 p) const { return min.x < p.x && p.x < max.x && min.y < p.y && p.y < max.y; }
 };
+
+/// n + 1, or n at the largest int: game counters stop there instead of wrapping negative.
+constexpr int32_t saturatingIncrement(int32_t n) {
+  return n < std::numeric_limits<int32_t>::max() ? n + 1 : n;
+}
 
 /// Wraps an angle into [0, 360) degrees.
 float wrapDegrees(float degrees);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/core/log.hpp"
+#include "platform/core/math.hpp"
 
 namespace fb {
 
@@ -205,9 +206,7 @@ bool Store::setInt(std::string_view key, int32_t value) {
 }
 
 int32_t Store::increment(std::string_view key) {
-  const int32_t now = getInt(key);
-  const int32_t next = now == INT32_MAX ? now : now + 1;
-  setInt(key, next);
+  setInt(key, saturatingIncrement(getInt(key)));
   return getInt(key);
 }
 

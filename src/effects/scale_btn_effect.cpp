@@ -6,13 +6,17 @@
 
 namespace fb {
 
+ArgTween ScaleBtnEffect::startPulse(Object& o) {
+  const Vec3 s = o.localScale();
+  return argtweens::scaleTo(o, {{"x", s.x + 0.1f},
+                                {"y", s.y + 0.1f},
+                                {"time", 0.5f},
+                                {"easetype", ArgEase::easeOutElastic},
+                                {"looptype", ArgLoop::pingPong}});
+}
+
 void ScaleBtnEffect::Start() {
-  const Vec3 s = object().localScale();
-  pulse_ = argtweens::scaleTo(object(), {{"x", s.x + 0.1f},
-                                         {"y", s.y + 0.1f},
-                                         {"time", 0.5f},
-                                         {"easetype", ArgEase::easeOutElastic},
-                                         {"looptype", ArgLoop::pingPong}});
+  pulse_ = startPulse(object());
 }
 
 FB_REGISTER_COMPONENT(ScaleBtnEffect)

@@ -9,8 +9,13 @@
 
 namespace fb {
 
+class Object;
+
 class ScaleBtnEffect : public Component {
  public:
+  /// Starts the pulse described above on o, from its local scale now; others (ArmedHint)
+  /// start the same pulse without carrying this component.
+  static ArgTween startPulse(Object& o);
   void Start() override;
   /// The pulse tween started by Start (empty before it; inactive once stopped).
   ArgTween pulse() const { return pulse_; }

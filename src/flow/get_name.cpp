@@ -8,8 +8,13 @@
 namespace fb {
 
 void GetName::OnPointerDown() {
-  GameManager::Instance().clickName = object().name();
-  Log::debug(object().name() + "-");
+  const std::string& name = nameOf ? nameOf->name() : object().name();
+  GameManager::Instance().clickName = name;
+  Log::debug(name + "-");
+}
+
+void GetName::Describe(TypeBuilder<GetName>& t) {
+  t.field("nameOf", &GetName::nameOf);
 }
 
 FB_REGISTER_COMPONENT(GetName)

@@ -1,5 +1,6 @@
 #include "recipe/decoration.hpp"
 
+#include "effects/choice_mark.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/scene_handoff.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -102,12 +103,14 @@ void decoration::background_select(int x) {
   spriteOf(object()).sprite = imageAt(background_list, x);
   check1[kBackgroundChosen] = true;
   GameManager::Instance().background = x;
+  if (background_mark) background_mark->markChoice(x);
 }
 
 void decoration::sticker_select(int x) {
   playClick();
   spriteOf(chosenGlass().child(kTopping).child(kSticker)).sprite = imageAt(sticker_list, x);
   GameManager::Instance().topping_design = x;
+  if (sticker_mark) sticker_mark->markChoice(x);
 }
 
 void decoration::straw_select(int x) {
@@ -115,6 +118,7 @@ void decoration::straw_select(int x) {
   spriteOf(chosenGlass().child(kStraw)).sprite = imageAt(straw_list, x);
   check1[kStrawChosen] = true;
   GameManager::Instance().straw = x;
+  if (straw_mark) straw_mark->markChoice(x);
 }
 
 void decoration::topping_select(int x) {
@@ -123,6 +127,7 @@ void decoration::topping_select(int x) {
   tweens::localMove(scene().require("sticker_btn"), kStickerButtonIn, kSlideSeconds);
   check1[kToppingChosen] = true;
   GameManager::Instance().topping = x;
+  if (topping_mark) topping_mark->markChoice(x);
 }
 
 Routine decoration::nxt() {
@@ -138,6 +143,10 @@ void decoration::Describe(TypeBuilder<decoration>& t) {
       .field("sticker_list", &decoration::sticker_list)
       .field("straw_list", &decoration::straw_list)
       .field("topping_list", &decoration::topping_list)
+      .field("background_mark", &decoration::background_mark)
+      .field("sticker_mark", &decoration::sticker_mark)
+      .field("straw_mark", &decoration::straw_mark)
+      .field("topping_mark", &decoration::topping_mark)
       .op("close_all", &decoration::close_all)
       .op("topping_panel", &decoration::topping_panel)
       .op("sticker_panel", &decoration::sticker_panel)

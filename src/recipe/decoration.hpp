@@ -21,6 +21,7 @@ namespace fb {
 template <class T>
 class TypeBuilder;
 class Object;
+class ChoiceMark;
 
 class decoration : public Component {
  public:
@@ -31,6 +32,11 @@ class decoration : public Component {
   std::vector<Image> sticker_list;
   std::vector<Image> straw_list;
   std::vector<Image> topping_list;
+  // Each marks the current choice in its panel (optional).
+  Ref<ChoiceMark> background_mark;
+  Ref<ChoiceMark> sticker_mark;
+  Ref<ChoiceMark> straw_mark;
+  Ref<ChoiceMark> topping_mark;
 
   /// Hides the four panels.
   void close_all();
@@ -40,7 +46,7 @@ class decoration : public Component {
   Routine straw_panel();
   Routine background_panel();
   /// Each shows entry x of its list on its layer (the background on the scene object) and
-  /// records x; an x outside the list ends it after the click.
+  /// records x and marks its card; an x outside the list ends it after the click.
   void background_select(int x);
   void sticker_select(int x);
   void straw_select(int x);

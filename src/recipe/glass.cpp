@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "effects/choice_mark.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/scene_handoff.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -72,6 +73,7 @@ void glass::glass_select(int x) {
   GameManager::Instance().glass_num = x;
   object().child(x).setActive(true);
   callConfirmIn();
+  if (glass_mark) glass_mark->markChoice(x);
 }
 
 void glass::design_select(int x) {
@@ -80,6 +82,7 @@ void glass::design_select(int x) {
   spriteOf(chosen.child(kPattern)).sprite = imageAt(designs, x);
   callConfirmIn();
   GameManager::Instance().glass_design = x;
+  if (design_mark) design_mark->markChoice(x);
 }
 
 Routine glass::confirm() {
@@ -144,6 +147,8 @@ void glass::Describe(TypeBuilder<glass>& t) {
       .field("glasses", &glass::glasses)
       .field("designs", &glass::designs)
       .field("confirm_num", &glass::confirm_num)
+      .field("glass_mark", &glass::glass_mark)
+      .field("design_mark", &glass::design_mark)
       .op("glass_select", &glass::glass_select)
       .op("design_select", &glass::design_select)
       .op("confirm", &glass::confirm)

@@ -19,20 +19,25 @@ namespace fb {
 template <class T>
 class TypeBuilder;
 class Object;
+class ChoiceMark;
 
 class glass : public Component {
  public:
-  Ref<Object> canvas;          // child 0 the glass panel, child 1 the pattern panel
-  Ref<Object> confirm_btn;     // a button; shown and hidden by moving it
-  Ref<Object> grinder;         // the blender jug; child 2 the pouring stream
-  Ref<Object> sounds;          // audio sources by child index; 0 the click
-  std::vector<Image> glasses;  // the glass pictures (the buttons show them; no operation reads it)
-  std::vector<Image> designs;  // the patterns, indexed by design_select's argument
-  int confirm_num = 1;         // 1 choosing the glass, 2 choosing the pattern, 3 both confirmed
+  Ref<Object> canvas;           // child 0 the glass panel, child 1 the pattern panel
+  Ref<Object> confirm_btn;      // a button; shown and hidden by moving it
+  Ref<Object> grinder;          // the blender jug; child 2 the pouring stream
+  Ref<Object> sounds;           // audio sources by child index; 0 the click
+  std::vector<Image> glasses;   // the glass pictures (the buttons show them; no operation reads it)
+  std::vector<Image> designs;   // the patterns, indexed by design_select's argument
+  int confirm_num = 1;          // 1 choosing the glass, 2 choosing the pattern, 3 both confirmed
+  Ref<ChoiceMark> glass_mark;   // marks the chosen glass in the glass panel (optional)
+  Ref<ChoiceMark> design_mark;  // marks the chosen pattern in the pattern panel (optional)
 
-  /// Shows only glass x (1 to 5), records it in glass_num and calls the confirm control in.
+  /// Shows only glass x (1 to 5), records it in glass_num, marks its card and calls the
+  /// confirm control in.
   void glass_select(int x);
-  /// Puts pattern x on the chosen glass, calls the confirm control in, records it.
+  /// Puts pattern x on the chosen glass, calls the confirm control in, records it and
+  /// marks its card.
   void design_select(int x);
   /// First press: on to the patterns; second: the jug comes over; later: nothing.
   Routine confirm();

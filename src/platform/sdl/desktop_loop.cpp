@@ -25,7 +25,7 @@ constexpr Uint32 kTouchMouseId = UINT32_MAX;  // SDL_TOUCH_MOUSEID without its C
 constexpr const char* kTitle = "Fruit Blend";
 constexpr const char* kNoDisplay = "no display found (set DISPLAY, or run with --headless)";
 // Without vsync frames are paced to 60 a second.
-constexpr double kUnpacedFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSecondsWithoutVsync = 1.0 / 60.0;
 // With vsync a frame lasts at least this share of the display's refresh period: a driver
 // that really waits never reaches the floor, one that claims vsync and returns at once
 // (an offscreen GL context) is held near the display's rate instead of spinning.
@@ -136,7 +136,7 @@ bool DesktopLoop::openWindow(std::string& error) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  shortestFrameSeconds_ = vsync ? kVsyncShare / refreshHz(window_) : kUnpacedFrameSeconds;
+  shortestFrameSeconds_ = vsync ? kVsyncShare / refreshHz(window_) : kFrameSecondsWithoutVsync;
   Log::info(std::string("renderer: ") + info.name + (vsync ? ", vsync" : ""));
   return true;
 }

@@ -9,7 +9,7 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 rm -rf "$out"
 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$game" --scene demo --frames 120 --screenshots "$out" || { echo "the game exited with $?"; exit 1; }
+  "$game" --scene demo --frames 120 --screenshots "$out" --prefs "$out/prefs" || { echo "the game exited with $?"; exit 1; }
 for shot in window_first.png window_last.png; do
   size=$(wc -c <"$out/$shot" 2>/dev/null || echo 0)
   if [ "$size" -lt 20000 ]; then

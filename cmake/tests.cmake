@@ -63,6 +63,13 @@ add_test(NAME cli.unknown_option COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown option 
 add_test(NAME cli.unknown_scene
   COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown scene \"nosuch\"; the scenes are: startup, MainMenu, .*demo"
           $<TARGET_FILE:fruitblend> --headless --scene nosuch)
+# Without a display the window cannot open: the game says so in one line and ends, rather
+# than running on SDL's invisible offscreen driver. XDG_RUNTIME_DIR goes too, so no
+# Wayland compositor answers on its default socket.
+add_test(NAME cli.no_display
+  COMMAND sh ${FB_EXPECT_RUN} 1 "^no display found \\(set DISPLAY, or run with --headless\\)$"
+          env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER
+          $<TARGET_FILE:fruitblend> --frames 5 --prefs ${CMAKE_BINARY_DIR}/cli/prefs)
 
 # Command-line mistakes end with a usage error naming the problem, never a crash or a pass.
 file(WRITE ${CMAKE_BINARY_DIR}/cli/empty.scn "# nothing but a comment\n")

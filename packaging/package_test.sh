@@ -23,6 +23,7 @@ for f in usr/bin/fruitblend usr/share/fruitblend/assets/game.json usr/share/frui
   [ -s "$work/root/$f" ] || { echo "the package has no $f"; exit 1; }
 done
 grep -qx "Exec=fruitblend" "$work/root/usr/share/applications/fruitblend.desktop" || { echo "desktop entry does not start fruitblend"; exit 1; }
+grep -qx "Name=Fruit Blend" "$work/root/usr/share/applications/fruitblend.desktop" || { echo "desktop entry is not named Fruit Blend"; exit 1; }
 # Started from outside the build tree, so it can only find the assets it was installed with.
 cd "$work" || exit 1
 "$work/root/usr/bin/fruitblend" --headless --scene MainMenu --frames 30 --screenshots "$work/shots" || {

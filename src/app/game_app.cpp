@@ -153,8 +153,10 @@ int runWindowed(const Options& options) {
 #else
   Engine engine;
 #endif
-  if (!SceneManager::get().enterNow(firstScene(options))) return 1;
   DesktopOptions desktop;
+  // Entered once the window and the sound device are open: the startup music starts on
+  // waking and must start on the device, not on the silent clock.
+  desktop.enterFirstScene = [scene = firstScene(options)] { return SceneManager::get().enterNow(scene); };
   desktop.screenshotDir = options.screenshots;
   desktop.maxFrames = options.frames < 0 ? 0 : options.frames;
   return runDesktop(desktop);

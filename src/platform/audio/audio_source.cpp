@@ -2,6 +2,7 @@
 
 #include "platform/audio/headless_audio.hpp"
 #include "platform/core/registry.hpp"
+#include "platform/core/time.hpp"
 
 namespace fb {
 namespace {
@@ -11,10 +12,23 @@ AudioBackend*& backendSlot() {
   return backend;
 }
 
+// The old backend lets go of every source; loops carry on in the new one, and so does a
+// one-shot none of which has been heard yet. A one-shot part-way through is left to end:
+// the mixer cannot start a clip in the middle, and from its start it would sound after
+// the moment it belongs to (a click after the press).
+void handOver(AudioBackend& from, AudioBackend& to) {
+  for (const PlayingSource& p : from.playing()) {
+    from.stop(*p.source);
+    if (p.source->loop || p.playedSeconds <= Time::kEpsilon) to.play(*p.source);
+  }
+}
+
 }  // namespace
 
 void AudioBackend::set(AudioBackend* backend) {
+  AudioBackend& previous = get();
   backendSlot() = backend;
+  if (&get() != &previous) handOver(previous, get());
 }
 
 AudioBackend& AudioBackend::get() {

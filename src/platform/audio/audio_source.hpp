@@ -9,6 +9,8 @@
 // source does nothing and a sound already playing is heard at volume 0; with the music
 // switch off, a music source still plays (so it goes on where it is when switched back
 // on) but is heard at volume 0.
+#include <vector>
+
 #include "platform/audio/audio_switches.hpp"
 #include "platform/core/asset.hpp"
 #include "platform/core/component.hpp"
@@ -39,6 +41,13 @@ class AudioSource : public Component {
   static void Describe(TypeBuilder<AudioSource>& t);
 };
 
+/// A live source a backend is playing, and how long it has played (game seconds since
+/// its Play, loops included).
+struct PlayingSource {
+  const AudioSource* source = nullptr;
+  double playedSeconds = 0;
+};
+
 /// What plays sounds: SDL_mixer on the desktop, a clock in headless runs.
 class AudioBackend {
  public:
@@ -46,7 +55,12 @@ class AudioBackend {
   virtual void play(const AudioSource& source) = 0;
   virtual void stop(const AudioSource& source) = 0;
   virtual bool isPlaying(const AudioSource& source) const = 0;
-  /// Sets the backend used by every source (nullptr: the headless clock).
+  /// The live sources playing now. A backend that cannot tell reports none, and so hands
+  /// nothing over when it is replaced.
+  virtual std::vector<PlayingSource> playing() const { return {}; }
+  /// Sets the backend used by every source (nullptr: the headless clock). What the
+  /// previous one was playing moves over: every loop, and every one-shot that started in
+  /// this frame (see handOver in audio_source.cpp).
   static void set(AudioBackend* backend);
   static AudioBackend& get();
 };

@@ -4,6 +4,7 @@
 // (read from the WAV header), so isPlaying answers as it would with a sound device.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/audio_source.hpp"
 
@@ -15,11 +16,14 @@ class HeadlessAudio : public AudioBackend {
   void play(const AudioSource& source) override;
   void stop(const AudioSource& source) override;
   bool isPlaying(const AudioSource& source) const override;
+  /// Sources whose clip is running, by handle slot (the same order every run).
+  std::vector<PlayingSource> playing() const override;
   void clear() { playing_.clear(); }
 
  private:
   struct Playing {
-    double end = 0;  // game seconds
+    double start = 0;  // game seconds
+    double end = 0;    // game seconds
     bool loop = false;
   };
   std::unordered_map<uint64_t, Playing> playing_;

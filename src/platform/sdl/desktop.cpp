@@ -27,7 +27,7 @@ int runDesktop(const DesktopOptions& options) {
   loop = owned.get();
   std::string error;
   if (!loop->open(*engine, error)) {
-    Log::error("desktop: " + error);
+    if (!error.empty()) Log::error(error);
     return 1;
   }
 #ifdef __EMSCRIPTEN__
@@ -39,15 +39,15 @@ int runDesktop(const DesktopOptions& options) {
       0, true);
   return 0;
 #else
-  constexpr Uint64 kFrameMs = 16;
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   while (true) {
-    const Uint64 start = SDL_GetTicks64();
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (!loop->step()) break;
-    // Without vsync (software renderer) pace the frames here, outside the step.
-    if (!loop->vsync()) {
-      const Uint64 spent = SDL_GetTicks64() - start;
-      if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
-    }
+    // Paced here, outside the step: a frame that presented sooner than the display could
+    // show it (no vsync, or a driver that only claims it) sleeps out the rest.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+    const double rest = loop->shortestFrameSeconds() - spent;
+    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
   }
   owned.reset();
   loop = nullptr;

@@ -9,7 +9,9 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/particle_simulation.hpp"
 #include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl/quiet_stderr.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
+#include "platform/sdl/window_icon.hpp"
 #include "platform/sdl/window_presenter.hpp"
 #include "platform/services/application.hpp"
 
@@ -20,6 +22,35 @@ constexpr float kMaxFrameSeconds = 0.1f;
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 constexpr Uint32 kTouchMouseId = UINT32_MAX;  // SDL_TOUCH_MOUSEID without its C cast
+constexpr const char* kTitle = "Fruit Blend";
+constexpr const char* kNoDisplay = "no display found (set DISPLAY, or run with --headless)";
+// Without vsync frames are paced to 60 a second.
+constexpr double kFrameSecondsWithoutVsync = 1.0 / 60.0;
+// With vsync a frame lasts at least this share of the display's refresh period: a driver
+// that really waits never reaches the floor, one that claims vsync and returns at once
+// (an offscreen GL context) is held near the display's rate instead of spinning.
+constexpr double kVsyncShare = 0.9;
+constexpr int kAssumedRefreshHz = 60;  // when the display does not say
+
+// The drivers SDL falls back to when no display answers; they show nothing.
+bool showsNothing(const char* driver) {
+  for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
+    if (driver && SDL_strcmp(driver, invisible) == 0) return true;
+  }
+  return false;
+}
+
+// SDL_VIDEODRIVER set by the user (tests ask for "dummy" or "offscreen"): taken as meant.
+bool driverAskedFor() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && *asked;
+}
+
+int refreshHz(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return kAssumedRefreshHz;
+}
 
 }  // namespace
 
@@ -42,34 +73,7 @@ DesktopLoop::~DesktopLoop() {
 
 bool DesktopLoop::open(Engine& engine, std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("no display: ") + SDL_GetError();
-    return false;
-  }
-  SdlLibraries::ensureImage();
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  window_ = SDL_CreateWindow("fruitblend", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                             kDefaultHeight, flags);
-  if (!window_) {
-    error = std::string("no window: ") + SDL_GetError();
-    return false;
-  }
-  SDL_SetWindowMinimumSize(window_, 180, 320);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) {
-    // No usable GPU: draw into the window surface directly, not through a GL texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer_) {
-    error = std::string("no renderer: ") + SDL_GetError();
-    return false;
-  }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  Log::info(std::string("renderer: ") + info.name + (vsync_ ? ", vsync" : ""));
-
+  if (!openVideo(error) || !openWindow(error)) return false;
   engine_ = &engine;
   presenter_ = std::make_unique<WindowPresenter>(renderer_);
   audio_ = std::make_unique<MixerAudio>();
@@ -83,7 +87,57 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
   engine.addSystem(Phase::Present, ParticleSimulation::get());
   engine.addSystem(Phase::Present, *presenter_);
   onWindowSize();
+  if (options_.enterFirstScene && !options_.enterFirstScene()) return false;  // the loader said why
   lastTicks_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool DesktopLoop::openVideo(std::string& error) {
+  bool started = false;
+  {
+    QuietStderr quiet;  // drivers SDL tries and passes over print their reasons themselves
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+  if (!started) {
+    Log::debug(std::string("video: ") + SDL_GetError());
+    error = kNoDisplay;
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driverAskedFor() && showsNothing(driver)) {
+    Log::debug(std::string("video: no display answered; SDL fell back to \"") + driver + "\"");
+    error = kNoDisplay;
+    return false;
+  }
+  return true;
+}
+
+bool DesktopLoop::openWindow(std::string& error) {
+  SdlLibraries::ensureImage();
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window_ =
+      SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight, flags);
+  if (!window_) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  WindowIcon::setOn(window_);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) {
+    // No usable GPU: draw into the window surface directly, not through a GL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  shortestFrameSeconds_ = vsync ? kVsyncShare / refreshHz(window_) : kFrameSecondsWithoutVsync;
+  Log::info(std::string("renderer: ") + info.name + (vsync ? ", vsync" : ""));
   return true;
 }
 

@@ -26,16 +26,21 @@ class DesktopLoop {
   DesktopLoop(const DesktopLoop&) = delete;
   DesktopLoop& operator=(const DesktopLoop&) = delete;
 
-  /// Opens the window, renderer and sound, and adds the present-phase systems to the
-  /// engine. False with error when there is no window.
+  /// Opens the window, renderer and sound, adds the present-phase systems to the engine,
+  /// then enters the first scene (DesktopOptions::enterFirstScene). False when there is no
+  /// display or window (error says so) or the scene cannot be entered (error empty: the
+  /// loader has said why).
   bool open(Engine& engine, std::string& error);
   /// Runs one frame. False once the loop should end (window closed, game quit, frame
   /// count reached).
   bool step();
-  /// Whether presenting waits for the display (otherwise the caller paces frames).
-  bool vsync() const { return vsync_; }
+  /// The shortest a frame may last, in seconds: the caller waits out the rest, so frames
+  /// never come faster than the display shows them, vsync or not.
+  double shortestFrameSeconds() const { return shortestFrameSeconds_; }
 
  private:
+  bool openVideo(std::string& error);
+  bool openWindow(std::string& error);
   void readEvents();
   void onWindowSize();
   void toggleFullscreen();
@@ -47,7 +52,7 @@ class DesktopLoop {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<WindowPresenter> presenter_;
   std::unique_ptr<MixerAudio> audio_;
-  bool vsync_ = false;
+  double shortestFrameSeconds_ = 0;
   bool closed_ = false;
   uint64_t lastTicks_ = 0;
   int frames_ = 0;

@@ -4,15 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-
-#if defined(__unix__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
+#include "platform/sdl/quiet_stderr.hpp"
 
 namespace fb {
 namespace {
@@ -22,33 +18,6 @@ constexpr int kChannels = 32;
 int mixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
-
-/// While alive, the process's stderr goes nowhere. Audio drivers that find no device (ALSA
-/// first of all) print their own lines straight to stderr, past our log; the game says it
-/// once in its own words instead.
-class QuietStderr {
- public:
-#if defined(__unix__)
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) ::close(null);
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);
-    dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-#endif
-};
 
 bool openDevice() {
   QuietStderr quiet;
@@ -71,6 +40,7 @@ bool MixerAudio::open() {
   Mix_AllocateChannels(kChannels);
   owners_.assign(kChannels, {});
   volumes_.assign(kChannels, -1.0f);
+  starts_.assign(kChannels, 0.0);
   open_ = true;
   return true;
 }
@@ -111,7 +81,9 @@ void MixerAudio::play(const AudioSource& source) {
   if (ch < 0 || ch >= static_cast<int>(owners_.size())) return;  // every channel busy
   owners_[static_cast<size_t>(ch)] = Ref<const AudioSource>(&source);
   volumes_[static_cast<size_t>(ch)] = source.audibleVolume();
+  starts_[static_cast<size_t>(ch)] = Time::now();
   Mix_Volume(ch, mixVolume(source.audibleVolume()));
+  Log::debug("audio: playing \"" + source.clip.path() + "\"" + (source.loop ? " (looped)" : ""));
 }
 
 void MixerAudio::stop(const AudioSource& source) {
@@ -124,6 +96,16 @@ void MixerAudio::stop(const AudioSource& source) {
 
 bool MixerAudio::isPlaying(const AudioSource& source) const {
   return open_ && channelOf(source) >= 0;
+}
+
+std::vector<PlayingSource> MixerAudio::playing() const {
+  std::vector<PlayingSource> out;
+  if (!open_) return out;
+  for (size_t ch = 0; ch < owners_.size(); ++ch) {
+    const AudioSource* s = owners_[ch].get();
+    if (s && Mix_Playing(static_cast<int>(ch))) out.push_back({s, Time::now() - starts_[ch]});
+  }
+  return out;
 }
 
 void MixerAudio::run(float) {

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop audio backend: SDL_mixer, one mixer channel per playing source, clips
-// decoded once. Its present-phase step applies volume changes. If no audio device opens,
+// decoded once. Its present-phase step applies volume changes. Each channel it starts is
+// logged at debug level (`audio: playing "music" (looped)`). If no audio device opens,
 // open() fails and the headless clock stays in charge.
 #include <SDL_mixer.h>
 
@@ -24,6 +25,8 @@ class MixerAudio : public AudioBackend, public FrameSystem {
   void play(const AudioSource& source) override;
   void stop(const AudioSource& source) override;
   bool isPlaying(const AudioSource& source) const override;
+  /// Sources on a channel that is still playing, by channel.
+  std::vector<PlayingSource> playing() const override;
   void run(float deltaSeconds) override;
 
  private:
@@ -34,6 +37,7 @@ class MixerAudio : public AudioBackend, public FrameSystem {
   std::unordered_map<uint32_t, Mix_Chunk*> chunks_;
   std::vector<Ref<const AudioSource>> owners_;  // by channel
   std::vector<float> volumes_;                  // by channel, as last applied
+  std::vector<double> starts_;                  // by channel, game seconds of the Play
 };
 
 }  // namespace fb

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/audio/wav_info.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
+#include "platform/services/store.hpp"
 
 namespace fb {
 namespace {
@@ -59,6 +61,7 @@ class HeadlessAudioTest : public ::testing::Test {
     write("half", wav(0.5, 22050, 1, true));
     Assets::get().setRoots({root_});
     Time::reset();
+    Store::get().open({});  // both switches on, whatever an earlier test left
     AudioBackend::set(nullptr);
     HeadlessAudio::get().clear();
   }
@@ -132,6 +135,29 @@ TEST_F(HeadlessAudioTest, LoopPlaysUntilStoppedAndPlayRestarts) {
   EXPECT_FALSE(looped.isPlaying());
   looped.Stop();  // stopping what is not playing changes nothing
   EXPECT_FALSE(looped.isPlaying());
+}
+
+// What a backend installed later takes over: the sources still running, with how long each
+// has played; ended and destroyed ones are left out.
+TEST_F(HeadlessAudioTest, ReportsTheLiveSourcesStillPlayingAndHowLongTheyHavePlayed) {
+  AudioSource& looped = source("half", true);
+  AudioSource& ended = source("half");
+  AudioSource& running = source("one_second");
+  Scene gone("gone", -1);
+  AudioSource& destroyed = gone.create("gone").add<AudioSource>();
+  destroyed.clip = Clip("one_second");
+  looped.Play();
+  ended.Play();
+  destroyed.Play();
+  advance(0.5);
+  running.Play();
+  advance(0.25);
+  gone.detach(*gone.roots()[0]);  // the object goes without its source waking or stopping
+  std::map<const AudioSource*, double> played;
+  for (const PlayingSource& p : HeadlessAudio::get().playing()) played[p.source] = p.playedSeconds;
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_NEAR(played[&looped], 0.75, 1e-4);  // past the clip's end: a loop goes on
+  EXPECT_NEAR(played[&running], 0.25, 1e-4);
 }
 
 TEST_F(HeadlessAudioTest, MissingClipNeverPlays) {

@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/audio/audio_source.hpp"
+#include "platform/audio/headless_audio.hpp"
+#include "platform/core/scene_loader.hpp"
 #include "platform/input/input.hpp"
+#include "platform/sdl/mixer_audio.hpp"
 #include "support/engine_fixture.hpp"
 
 namespace fb {
@@ -103,6 +107,48 @@ TEST(DesktopLoopFrames, StopsAfterTheGivenNumberOfFrames) {
   EXPECT_TRUE(loop.step());
   EXPECT_TRUE(loop.step());
   EXPECT_FALSE(loop.step());
+}
+
+constexpr const char* kMusicScene =
+    R"({"objects": [{"name": "music", "audio": {"clip": "music", "loop": true, "playOnAwake": true}}]})";
+
+// The first scene's music starts as the scene wakes: the loop enters it only once the
+// sound device is open, so the music starts on the mixer, not on the silent clock.
+TEST(DesktopLoopFirstScene, IsEnteredWithTheSoundDeviceOpenAndItsMusicPlaysThere) {
+  test::resetEngineState();
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Assets::get().setRoots({FB_BUILD_ASSETS});
+  Engine engine;
+  bool deviceWasOpen = false;
+  DesktopOptions options;
+  options.enterFirstScene = [&] {
+    deviceWasOpen = &AudioBackend::get() != &HeadlessAudio::get();
+    return SceneManager::get().enter(readSceneText("music.json", kMusicScene, "music", -1));
+  };
+  {
+    DesktopLoop loop(options);
+    std::string error;
+    ASSERT_TRUE(loop.open(engine, error)) << error;
+    EXPECT_TRUE(deviceWasOpen);
+    const auto& music = SceneManager::get().current().require("music").require<AudioSource>();
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(loop.step());
+  }
+  SceneManager::get().reset();
+}
+
+TEST(DesktopLoopFirstScene, ThatCannotBeEnteredEndsTheRun) {
+  test::resetEngineState();
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Engine engine;
+  DesktopOptions options;
+  options.enterFirstScene = [] { return false; };
+  DesktopLoop loop(options);
+  std::string error;
+  EXPECT_FALSE(loop.open(engine, error));
+  EXPECT_EQ(error, "");  // the loader has said why
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "platform/audio/headless_audio.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
 #include "platform/services/store.hpp"
 
 namespace fb {
@@ -78,6 +80,44 @@ TEST_F(MixerAudioTest, AShortClipEndsByItself) {
   EXPECT_TRUE(click.isPlaying());
   for (int i = 0; i < 100 && click.isPlaying(); ++i) SDL_Delay(10);
   EXPECT_FALSE(click.isPlaying());
+}
+
+// The window opens its sound device after sources may have started on the silent clock:
+// installing the mixer takes over the loops and the one-shots not yet heard.
+TEST_F(MixerAudioTest, SourcesPlayingOnTheClockGoOnInTheMixerOnceItIsInstalled) {
+  AudioBackend::set(nullptr);
+  Time::reset();
+  AudioSource& music = source("music", true);
+  AudioSource& pour = source("pour", false);  // 3.5 s long
+  AudioSource& click = source("click", false);
+  AudioSource& idle = source("coin", false);
+  music.Play();
+  pour.Play();
+  for (int i = 0; i < 30; ++i) Time::advance(1.0f / 60.0f);
+  click.Play();  // in this frame: nothing of it heard yet
+  ASSERT_TRUE(pour.isPlaying());
+  AudioBackend::set(&mixer_);
+  struct Case {
+    const AudioSource& source;
+    bool heard;
+  };
+  const Case cases[] = {{music, true}, {click, true}, {pour, false}, {idle, false}};
+  for (const auto& c : cases) {
+    const char* name = c.source.clip.path().c_str();
+    EXPECT_EQ(mixer_.isPlaying(c.source), c.heard) << name;
+    EXPECT_FALSE(HeadlessAudio::get().isPlaying(c.source)) << name << ": the clock let go of it";
+  }
+  EXPECT_EQ(Mix_Playing(-1), 2);  // two channels really mixing
+  Time::reset();
+}
+
+TEST_F(MixerAudioTest, StartingAChannelIsLoggedWithTheClipName) {
+  Log::clear();
+  source("music", true).Play();
+  source("pour", false).Play();
+  EXPECT_TRUE(Log::contains("audio: playing \"music\" (looped)"));
+  EXPECT_TRUE(Log::contains("audio: playing \"pour\""));
+  EXPECT_FALSE(Log::contains("audio: playing \"pour\" (looped)"));
 }
 
 TEST_F(MixerAudioTest, MissingClipDoesNotPlay) {

@@ -196,8 +196,8 @@ int runGame(const Options& options) {
   installRecordFields();
   if (!setUpContent(options)) return 1;
   if (!options.scene.empty() && !SceneManager::get().manifest().knows(options.scene)) {
-    Log::error("unknown scene \"" + options.scene + "\"; the scenes are: " +
-               knownScenes(SceneManager::get().manifest()));
+    Log::error("unknown scene \"" + options.scene +
+               "\"; the scenes are: " + knownScenes(SceneManager::get().manifest()));
     return 2;
   }
   if (options.checkContent) return checkContent() == 0 ? 0 : 1;
@@ -208,6 +208,11 @@ int runGame(const Options& options) {
       Log::error("--screenshots " + options.screenshots + ": cannot create the folder (" + ec.message() + ")");
       return 2;
     }
+  }
+  std::string prefsProblem;
+  if (!options.prefs.empty() && !Store::prepareFolder(options.prefs, prefsProblem)) {
+    Log::error("--prefs " + options.prefs + ": " + prefsProblem);
+    return 2;
   }
   Random::seed(options.seed);
   Store::get().open(prefsFolder(options));

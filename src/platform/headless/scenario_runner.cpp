@@ -190,8 +190,7 @@ void ScenarioRunner::execute(const ScriptLine& line) {
     need(3);
     const float width = parseNumber(w[1]);
     const float height = parseNumber(w[2]);
-    if (width < 90 || height < 160 || width > 4096 || height > 4096)
-      throw ScriptError("a window of 90x160 to 4096x4096");
+    if (width < 90 || height < 160 || width > 4096 || height > 4096) throw ScriptError("a window of 90x160 to 4096x4096");
     Camera::setWindowSize(static_cast<int>(width), static_cast<int>(height));
   } else if (cmd == "monkey") {
     need(2);

@@ -82,6 +82,19 @@ fb_cli_test(script_is_a_folder 2 "is a folder, not a script" --headless --script
 fb_cli_test(script_without_commands 2 "has no commands" --headless --script ${CMAKE_BINARY_DIR}/cli/empty.scn)
 fb_cli_test(screenshots_folder_cannot_be_made 2 "cannot create the folder"
             --headless --screenshots ${CMAKE_BINARY_DIR}/cli/a_file/shots)
+fb_cli_test(frames_out_of_range 2 "--frames needs a whole number from 0 to 10000000"
+            --headless --frames 99999999999)
+fb_cli_test(assets_folder_missing 2 "--assets /nonexistent/fruitblend: not a folder"
+            --headless --assets /nonexistent/fruitblend)
+fb_cli_test(prefs_is_a_file 2 "--prefs ${CMAKE_BINARY_DIR}/cli/a_file: not a folder"
+            --headless --prefs ${CMAKE_BINARY_DIR}/cli/a_file)
+fb_cli_test(prefs_under_a_file 2 "cannot create the folder (Not a directory)"
+            --headless --prefs ${CMAKE_BINARY_DIR}/cli/a_file/prefs)
+# An empty argument does not survive a CMake list, so these go through the shell script.
+add_test(NAME cli.scene_empty
+  COMMAND sh ${FB_EXPECT_RUN} 2 "^--scene needs a value, not an empty one" $<TARGET_FILE:fruitblend> --headless --scene "")
+add_test(NAME cli.prefs_empty
+  COMMAND sh ${FB_EXPECT_RUN} 2 "^--prefs needs a value, not an empty one" $<TARGET_FILE:fruitblend> --headless --prefs "")
 
 # The Debian package installs into a temporary root and the installed game runs from there.
 add_test(NAME package.deb_install COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/package_test.sh ${CMAKE_BINARY_DIR})

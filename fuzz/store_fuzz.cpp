@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (why.empty()) std::abort();  // a refusal always says why
     return 0;
   }
-  std::string again = "fruitblend store 1\n";
-  for (const auto& [k, v] : values) again += k + " " + std::to_string(v) + "\n";
-  again += "end " + std::to_string(values.size()) + "\n";
+  for (const auto& [k, v] : values) {
+    if (!fb::Store::keyProblem(k).empty()) std::abort();  // setInt() would refuse it
+  }
+  const std::string again = fb::Store::format(values);
   std::map<std::string, int32_t, std::less<>> reread;
   if (!fb::Store::parse(again, reread, why) || reread != values) std::abort();
   return 0;

@@ -211,6 +211,11 @@ int runGame(const Options& options) {
       return 2;
     }
   }
+  std::string prefsProblem;
+  if (!options.prefs.empty() && !Store::prepareFolder(options.prefs, prefsProblem)) {
+    Log::error("--prefs " + options.prefs + ": " + prefsProblem);
+    return 2;
+  }
   Random::seed(options.seed);
   Store::get().open(prefsFolder(options));
   const int code = options.headless ? runHeadless(options) : runWindowed(options);

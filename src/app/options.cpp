@@ -1,9 +1,13 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <filesystem>
 
 namespace fb {
 namespace {
+
+// The same bound as a scenario's frames command: about 46 hours of game time.
+constexpr long long kMaxFrames = 10'000'000;
 
 bool toNumber(const std::string& text, auto& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -24,7 +28,7 @@ std::string usage() {
          "  --seed N           seed of the game's random numbers\n"
          "  --prefs DIR        folder of the saved counters (headless default: a fresh store in memory)\n"
          "  --screenshots DIR  where screenshots are written\n"
-         "  --frames N         stop after N frames\n"
+         "  --frames N         stop after N frames (0 to 10000000)\n"
          "  --assets DIR       a folder searched before the game's own assets\n"
          "  --quiet            print only errors (same as --log error)\n"
          "  --log LEVEL        print lines up to LEVEL: error, info (default) or debug\n"
@@ -41,7 +45,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = arg + " needs a value";
         return std::nullopt;
       }
-      return std::string(argv[++i]);
+      std::string given = argv[++i];
+      // An empty value would silently mean the option's default.
+      if (given.empty()) {
+        error = arg + " needs a value, not an empty one";
+        return std::nullopt;
+      }
+      return given;
     };
     std::optional<std::string> v;
     if (arg == "--headless") {
@@ -70,10 +80,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.screenshots = *v;
     } else if (arg == "--assets" && (v = value())) {
       o.assets = *v;
+      std::error_code ec;
+      if (!std::filesystem::is_directory(o.assets, ec)) error = "--assets " + o.assets + ": not a folder";
     } else if (arg == "--seed" && (v = value())) {
       if (!toNumber(*v, o.seed)) error = "--seed needs a whole number";
     } else if (arg == "--frames" && (v = value())) {
-      if (!toNumber(*v, o.frames) || o.frames < 0) error = "--frames needs a whole number";
+      long long frames = -1;
+      if (!toNumber(*v, frames) || frames < 0 || frames > kMaxFrames) {
+        error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames);
+      }
+      o.frames = static_cast<int>(frames);
     } else if (error.empty()) {
       error = "unknown option " + arg;
     }

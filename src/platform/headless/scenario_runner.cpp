@@ -1,5 +1,6 @@
 #include "platform/headless/scenario_runner.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -8,7 +9,6 @@
 #include "platform/core/record_fields.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
-#include "platform/core/log.hpp"
 #include "platform/headless/bindings.hpp"
 #include "platform/headless/monkey.hpp"
 #include "platform/headless/target.hpp"
@@ -42,6 +42,18 @@ float parseSeconds(const std::string& word) {
   return v;
 }
 
+// The failure as logged: a long word it quotes is cut as the line that holds it is.
+std::string echoedFailure(std::string failure, const std::vector<std::string>& words) {
+  for (const auto& word : words) {
+    if (word.size() <= kEchoedBytes) continue;
+    const std::string cut = echoedText(word);
+    for (size_t at = failure.find(word); at != std::string::npos; at = failure.find(word, at + cut.size())) {
+      failure.replace(at, word.size(), cut);
+    }
+  }
+  return failure;
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Engine& engine, HeadlessServices services)
@@ -70,7 +82,8 @@ int ScenarioRunner::run(const std::vector<ScriptLine>& lines, const std::string&
       failure = "too few arguments";  // a word index past the end of a short line
     }
     if (failure.empty()) continue;
-    Log::error(scriptName + ":" + std::to_string(line.number) + ": " + line.text + ": " + failure);
+    Log::error(scriptName + ":" + std::to_string(line.number) + ": " + echoedText(line.text) + ": " +
+               echoedFailure(failure, line.words));
     ++failures;
     if (line.words[0] != "expect") break;  // later steps would run on a wrong state
   }
@@ -105,10 +118,13 @@ void ScenarioRunner::pointerAt(Vec3 world, bool down) {
 }
 
 void ScenarioRunner::shot(const std::string& file) {
-  if (!file.ends_with(".png") || file.find("..") != std::string::npos) {
-    throw ScriptError("shot needs a file name ending in .png");
-  }
+  if (!file.ends_with(".png")) throw ScriptError("shot needs a file name ending in .png");
   std::filesystem::path path = file;
+  // Only the file name is kept under --screenshots, so "../x.png" would silently land
+  // inside the folder as x.png; without it, the name is taken as given. Either way a name
+  // that climbs out or starts from the root is a mistake in the script.
+  const bool climbs = std::any_of(path.begin(), path.end(), [](const auto& part) { return part == ".."; });
+  if (climbs || path.is_absolute()) throw ScriptError("a shot name may not leave the screenshots folder");
   if (!services_.screenshotDir.empty()) {
     path = std::filesystem::path(services_.screenshotDir) / path.filename();
   }

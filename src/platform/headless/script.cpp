@@ -5,7 +5,11 @@
 namespace fb {
 namespace {
 
-bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& text) {
+// Editors on some systems start a UTF-8 file with these three bytes; they are not a command.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Splits one line into words; returns why it cannot be split, or empty.
+std::string splitWords(const std::string& line, std::vector<std::string>& words, std::string& text) {
   std::string word;
   bool inQuote = false, haveWord = false;
   for (size_t i = 0; i < line.size(); ++i) {
@@ -35,15 +39,22 @@ bool splitWords(const std::string& line, std::vector<std::string>& words, std::s
       haveWord = true;
     }
   }
-  if (inQuote) return false;
+  if (inQuote) return "unclosed quote";
   if (haveWord) words.push_back(word);
-  return true;
+  return {};
 }
 
 }  // namespace
 
+std::string echoedText(std::string_view text) {
+  if (text.size() <= kEchoedBytes) return std::string(text);
+  return std::string(text.substr(0, kEchoedBytes)) + "...";
+}
+
 bool parseScript(const std::string& source, std::vector<ScriptLine>& out, std::string& error) {
-  std::istringstream in(source);
+  std::string_view body = source;
+  if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
+  std::istringstream in{std::string(body)};
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -51,11 +62,18 @@ bool parseScript(const std::string& source, std::vector<ScriptLine>& out, std::s
     ScriptLine l;
     l.number = number;
     l.text = line;
-    if (!splitWords(line, l.words, l.text)) {
-      error = "line " + std::to_string(number) + ": unclosed quote";
+    // A NUL would end a word early wherever the text is handed on as a C string.
+    if (const size_t nul = line.find('\0'); nul != std::string::npos) {
+      error = "line " + std::to_string(number) + ": a NUL byte at column " + std::to_string(nul + 1) +
+              " (a script is text)";
       return false;
     }
-    while (!l.text.empty() && (l.text.back() == ' ' || l.text.back() == '\t' || l.text.back() == '\r')) l.text.pop_back();
+    if (std::string why = splitWords(line, l.words, l.text); !why.empty()) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return false;
+    }
+    while (!l.text.empty() && (l.text.back() == ' ' || l.text.back() == '\t' || l.text.back() == '\r'))
+      l.text.pop_back();
     if (!l.words.empty()) out.push_back(std::move(l));
   }
   return true;

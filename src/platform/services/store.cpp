@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <regex>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -23,22 +24,55 @@ namespace {
 constexpr const char* kHeader = "fruitblend store 1";
 constexpr const char* kFileName = "store.txt";
 constexpr const char* kLockName = "store.lock";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr size_t kMaxKeyBytes = 64;
+// A refused key is echoed this far in the log (a key can be any text a caller passes).
+constexpr size_t kEchoedKeyBytes = 80;
 
-bool validKey(std::string_view key) {
-  if (key.empty() || key.size() > 64) return false;
-  for (char c : key) {
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+std::string echoed(std::string_view text) {
+  if (text.size() <= kEchoedKeyBytes) return std::string(text);
+  return std::string(text.substr(0, kEchoedKeyBytes)) + "...";
+}
+
+// A line as read, without the carriage return a CRLF file ends it with.
+std::string_view withoutCr(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+bool blank(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Whatever follows the end line may only be blank lines (an editor's trailing newline).
+bool onlyBlankLinesLeft(std::istream& in) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!blank(line)) return false;
   }
   return true;
 }
 
 }  // namespace
 
-// Any deviation (truncation included: the end line carries the count) makes a file corrupt.
+std::string Store::keyProblem(std::string_view key) {
+  if (key.empty()) return "empty";
+  if (key.size() > kMaxKeyBytes) return "longer than " + std::to_string(kMaxKeyBytes) + " bytes";
+  for (char c : key) {
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) {
+      return "letters, digits and _ only";
+    }
+  }
+  if (key == "end") return "\"end\" marks the file's last line";
+  return {};
+}
+
+// Any deviation (truncation included: the end line carries the count) makes a file corrupt;
+// line ends written as CRLF and blank lines after the end line are not a deviation.
 bool Store::parse(const std::string& text, std::map<std::string, int32_t, std::less<>>& out, std::string& why) {
   std::istringstream in(text);
   std::string line;
-  if (!std::getline(in, line) || line != kHeader) {
+  if (!std::getline(in, line) || withoutCr(line) != kHeader) {
     why = "no header line";
     return false;
   }
@@ -57,11 +91,11 @@ bool Store::parse(const std::string& text, std::map<std::string, int32_t, std::l
       return false;
     }
     if (key == "end") {
-      const bool whole = static_cast<size_t>(value) == count && !std::getline(in, line);
+      const bool whole = static_cast<size_t>(value) == count && onlyBlankLinesLeft(in);
       if (!whole) why = "the end line does not match" + where;
       return whole;
     }
-    if (!validKey(key) || value < INT32_MIN || value > INT32_MAX) {
+    if (!keyProblem(key).empty() || value < INT32_MIN || value > INT32_MAX) {
       why = "a key or value that cannot be stored" + where;
       return false;
     }
@@ -75,6 +109,29 @@ bool Store::parse(const std::string& text, std::map<std::string, int32_t, std::l
   return false;
 }
 
+std::string Store::format(const std::map<std::string, int32_t, std::less<>>& values) {
+  std::string data(kHeader);
+  data += '\n';
+  for (const auto& [k, v] : values) data.append(k).append(" ").append(std::to_string(v)).append("\n");
+  data.append("end ").append(std::to_string(values.size())).append("\n");
+  return data;
+}
+
+bool Store::prepareFolder(const fs::path& folder, std::string& why) {
+  if (folder.empty()) {
+    why = "an empty folder name";
+    return false;
+  }
+  std::error_code ec;
+  if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+    why = "not a folder";
+    return false;
+  }
+  fs::create_directories(folder, ec);
+  if (ec) why = "cannot create the folder (" + ec.message() + ")";
+  return !ec;
+}
+
 namespace {
 
 bool writeAll(int fd, const std::string& data) {
@@ -82,6 +139,7 @@ bool writeAll(int fd, const std::string& data) {
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;  // a regular file that takes nothing has no room left
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }
@@ -89,18 +147,53 @@ bool writeAll(int fd, const std::string& data) {
 }
 
 bool syncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fsync(fd) == 0;
+  const int error = errno;
   ::close(fd);
+  errno = error;
   return ok;
+}
+
+// The random part of temporary names: a name planted in advance cannot be the one used.
+std::string randomTag() {
+  static std::mt19937_64 engine(std::random_device{}() ^ static_cast<uint64_t>(::getpid()) << 32);
+  char tag[17];
+  std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(engine()));
+  return tag;
+}
+
+// A new file "store.txt.<pid>.<random>.tmp" beside file, created by this call: never an
+// existing file and never through a link. Returns the descriptor, or -1 with errno set.
+int createTemporary(const fs::path& file, fs::path& temp) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = file;
+    temp += "." + std::to_string(::getpid()) + "." + randomTag() + kTempSuffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Temporary files left by a game that was killed mid-write; only the lock holder calls
+// this, so none of them is being written. Links are removed, never followed.
+void removeLeftTemporaries(const fs::path& folder) {
+  const std::string prefix = std::string(kFileName) + ".";
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(kTempSuffix)) continue;
+    if (it->symlink_status(ec).type() == fs::file_type::directory) continue;
+    fs::remove(it->path(), ec);
+  }
 }
 
 fs::path asideName(const fs::path& file) {
   fs::path aside = file;
   aside += ".corrupt";
   std::error_code ec;
-  for (int n = 1; fs::exists(aside, ec); ++n) {
+  for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) {
     aside = file;
     aside += ".corrupt." + std::to_string(n);
   }
@@ -114,35 +207,46 @@ Store& Store::get() {
   return s;
 }
 
-Store::~Store() { unlock(); }
+Store::~Store() {
+  unlock();
+}
 
 void Store::open(const fs::path& folder) {
   values_.clear();
   file_.clear();
+  reportedFailures_.clear();
   memoryOnly_ = false;
   unlock();
   if (folder.empty()) return;
-  std::error_code ec;
-  fs::create_directories(folder, ec);
   file_ = folder / kFileName;
-  const bool owner = lock(folder);
-  if (!owner) {
+  std::string why;
+  if (!prepareFolder(folder, why)) {
     memoryOnly_ = true;
-    Log::error("store: " + folder.string() +
-               " is in use by another running game; this one keeps its changes in memory only");
+    Log::error("store: " + folder.string() + ": " + why + "; this game keeps its changes in memory only");
+    return;
   }
+  const bool owner = lock(folder);
+  if (owner) removeLeftTemporaries(folder);
   loadFile(owner);
 }
 
-// Takes the folder's lock file; false only when another process holds it. A folder where
-// no lock file can be made (read-only) is opened as before: its writes will report.
+// Takes the folder's lock file. Without it nothing is written: a game that wrote unlocked
+// would race another one on the same file. Says once why changes stay in memory.
 bool Store::lock(const fs::path& folder) {
-  lockFd_ = ::open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (lockFd_ < 0) return true;
-  if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
-  const bool held = errno == EWOULDBLOCK;
+  const fs::path lockFile = folder / kLockName;
+  lockFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const int error = errno;
   unlock();
-  return !held;
+  memoryOnly_ = true;
+  if (error == EWOULDBLOCK) {
+    Log::error("store: " + folder.string() +
+               " is in use by another running game; this one keeps its changes in memory only");
+  } else {
+    Log::error("store: cannot lock " + lockFile.string() + " (" + std::strerror(error) +
+               "); this game keeps its changes in memory only");
+  }
+  return false;
 }
 
 void Store::unlock() {
@@ -150,7 +254,7 @@ void Store::unlock() {
   lockFd_ = -1;
 }
 
-// owner: this process holds the folder, so a corrupt file may be moved aside.
+// owner: this process holds the folder's lock, so a corrupt file may be moved aside.
 void Store::loadFile(bool owner) {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
@@ -173,7 +277,8 @@ void Store::loadFile(bool owner) {
     }
   }
   if (!owner) {
-    Log::error("store: " + file_.string() + " is corrupt (" + why + "); left to the game that holds it");
+    Log::error("store: " + file_.string() + " is corrupt (" + why +
+               "); left untouched, as this game does not hold the folder");
     return;
   }
   const fs::path aside = asideName(file_);
@@ -194,11 +299,13 @@ int32_t Store::getInt(std::string_view key) const {
   return it == values_.end() ? 0 : it->second;
 }
 
-bool Store::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Store::has(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
 
 bool Store::setInt(std::string_view key, int32_t value) {
-  if (!validKey(key)) {
-    Log::error("store: refused key \"" + std::string(key) + "\" (letters, digits and _ only)");
+  if (const std::string problem = keyProblem(key); !problem.empty()) {
+    Log::error("store: refused key \"" + echoed(key) + "\" (" + problem + ")");
     return false;
   }
   values_[std::string(key)] = value;
@@ -210,26 +317,49 @@ int32_t Store::increment(std::string_view key) {
   return getInt(key);
 }
 
-void Store::clearMemory() { values_.clear(); }
+void Store::clearMemory() {
+  values_.clear();
+}
 
-bool Store::save() const {
+bool Store::save() {
   if (file_.empty() || memoryOnly_) return true;
-  std::string data(kHeader);
-  data += '\n';
-  for (const auto& [k, v] : values_) {
-    data.append(k).append(" ").append(std::to_string(v)).append("\n");
+  const std::string data = format(values_);
+  fs::path temp;
+  const int fd = createTemporary(file_, temp);
+  if (fd < 0) return writeFailed("cannot create a temporary file", errno);
+  const char* step = nullptr;
+  if (!writeAll(fd, data)) {
+    step = "cannot write";
+  } else if (::fsync(fd) != 0) {
+    step = "cannot sync";
   }
-  data.append("end ").append(std::to_string(values_.size())).append("\n");
+  int error = errno;
+  if (::close(fd) != 0 && !step) {
+    step = "cannot close";  // a delayed write error surfaces here on some file systems
+    error = errno;
+  }
+  if (!step && ::rename(temp.c_str(), file_.c_str()) != 0) {
+    step = "cannot rename the temporary file";
+    error = errno;
+  }
+  if (step) {
+    ::unlink(temp.c_str());
+    return writeFailed(step, error);
+  }
+  if (!syncFolder(file_.parent_path())) return writeFailed("cannot sync the folder", errno);
+  if (afterWrite_) afterWrite_();
+  return true;
+}
 
-  fs::path tmp = file_;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
-  ok = ok && ::rename(tmp.c_str(), file_.c_str()) == 0 && syncFolder(file_.parent_path());
-  if (!ok) Log::error("store: could not write " + file_.string() + ": " + std::strerror(errno));
-  if (ok && afterWrite_) afterWrite_();
-  return ok;
+// A full or vanished disk fails every write the same way: one line per cause is enough.
+bool Store::writeFailed(const std::string& step, int error) {
+  const std::string cause = step + " (" + std::strerror(error) + ")";
+  if (reportedFailures_.insert(cause).second) {
+    // The cause comes before the path: a long path would push it past the log's line limit.
+    Log::error("store: could not save: " + cause +
+               "; the value stays in memory and further failures alike are not reported: " + file_.string());
+  }
+  return false;
 }
 
 }  // namespace fb

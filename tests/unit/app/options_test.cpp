@@ -51,7 +51,14 @@ TEST(Options, BadLinesNameTheProblem) {
   const std::vector<Case> cases = {
       {{"--log", "loud"}, "--log needs error, info or debug"},
       {{"--log"}, "--log needs a value"},
-      {{"--frames", "-3"}, "--frames needs a whole number"},
+      {{"--frames", "-3"}, "--frames needs a whole number from 0 to 10000000"},
+      {{"--frames", "99999999999"}, "--frames needs a whole number from 0 to 10000000"},
+      {{"--frames", "10000001"}, "--frames needs a whole number from 0 to 10000000"},
+      {{"--scene", ""}, "--scene needs a value, not an empty one"},
+      {{"--prefs", ""}, "--prefs needs a value, not an empty one"},
+      {{"--script", ""}, "--script needs a value, not an empty one"},
+      {{"--assets", "/nonexistent/fruitblend"}, "--assets /nonexistent/fruitblend: not a folder"},
+      {{"--assets", "/dev/null"}, "--assets /dev/null: not a folder"},
       {{"--seed", "x"}, "--seed needs a whole number"},
       {{"--nope"}, "unknown option --nope"},
   };
@@ -60,6 +67,17 @@ TEST(Options, BadLinesNameTheProblem) {
     EXPECT_FALSE(parse(c.args, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(Options, FramesAndAssetsAtTheEdgesOfWhatIsAccepted) {
+  std::string error;
+  auto o = parse({"--frames", "10000000", "--assets", "/"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->frames, 10'000'000);
+  EXPECT_EQ(o->assets, "/");
+  o = parse({"--frames", "0"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->frames, 0);
 }
 
 }  // namespace

@@ -139,5 +139,70 @@ TEST(ScriptParse, QuotesAndComments) {
   EXPECT_FALSE(parseScript("expect text a \"open\n", lines, error));
 }
 
+TEST(ScriptParse, BadBytesAreRefusedWithTheirLineAndAByteOrderMarkIsSkipped) {
+  struct Case {
+    std::string source;
+    std::string error;  // empty: the script parses
+  };
+  const std::vector<Case> cases = {
+      {std::string("frames 1\nfra\0mes 2\n", 20), "line 2: a NUL byte at column 4 (a script is text)"},
+      {std::string("expect text a \"x\0y\"\n", 20), "line 1: a NUL byte at column 17"},
+      {std::string("# note \0\n", 9), "line 1: a NUL byte at column 8"},
+      {"\xEF\xBB\xBF"
+       "frames 1\n",
+       ""},
+      {"frames 1\n\xEF\xBB\xBF"
+       "frames 2\n",
+       ""},  // only the file's start is skipped
+  };
+  for (const auto& c : cases) {
+    std::vector<ScriptLine> lines;
+    std::string error;
+    EXPECT_EQ(parseScript(c.source, lines, error), c.error.empty()) << c.error;
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+  }
+  std::vector<ScriptLine> lines;
+  std::string error;
+  ASSERT_TRUE(
+      parseScript("\xEF\xBB\xBF"
+                  "frames 1\n",
+                  lines, error));
+  EXPECT_EQ(lines[0].words, (std::vector<std::string>{"frames", "1"}));
+  EXPECT_EQ(lines[0].number, 1);
+}
+
+TEST_F(RunnerTest, AHugeBadLineIsEchoedCut) {
+  ASSERT_TRUE(enter("pointer"));
+  const std::string huge(10'000'000, '9');
+  for (const std::string& script : {"zz" + huge + "\n", "frames " + huge + "\n", "shot " + huge + ".png\n"}) {
+    std::string errors;
+    EXPECT_EQ(run(script, &errors), 1);
+    EXPECT_LT(errors.size(), 4 * kEchoedBytes) << errors.substr(0, 600);
+    EXPECT_NE(errors.find(std::string(kEchoedBytes - 8, '9') + "..."), std::string::npos) << errors.substr(0, 600);
+  }
+  std::string errors;
+  run("frames " + huge + "\n", &errors);
+  EXPECT_NE(errors.find("...\" is not a number"), std::string::npos) << errors;
+}
+
+TEST_F(RunnerTest, ShotNamesStayInTheScreenshotsFolder) {
+  ASSERT_TRUE(enter("pointer"));
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"shot ../x.png\n", "t.scn:1: shot ../x.png: a shot name may not leave the screenshots folder"},
+      {"shot a/../../x.png\n", "a shot name may not leave the screenshots folder"},
+      {"shot /tmp/x.png\n", "a shot name may not leave the screenshots folder"},
+      {"shot x.jpg\n", "shot needs a file name ending in .png"},
+  };
+  for (const auto& c : cases) {
+    std::string errors;
+    EXPECT_EQ(run(c.script, &errors), 1) << c.script;
+    EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+  }
+}
+
 }  // namespace
 }  // namespace fb

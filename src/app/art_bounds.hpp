@@ -17,4 +17,11 @@ namespace fb {
 /// One line per sprite that crosses the edge of the view: file, object path, bounds.
 std::vector<std::string> artBoundsProblems(const LoadResult& scene);
 
+/// The backdrop check of --check-content. Wider and taller windows than 9:16 show the
+/// scene's backdrop (objects marked "backdrop") around the view, so every scene needs one
+/// whose picture fills the view, and a backdrop picture that reaches an edge of the view
+/// must go on to the edge of the widest and tallest windows the game fills: a 16:9 window
+/// (x within +-8.89 world units) and a 9:21 one (y within +-6.56). Checked at rest pose.
+std::vector<std::string> backdropProblems(const LoadResult& scene);
+
 }  // namespace fb

@@ -1,12 +1,12 @@
 #pragma once
 // The art check of --check-content: a sprite the player must see or press lies fully
 // inside the camera's 9:16 area (x within +-2.8125, y within +-5 world units; other window
-// shapes show that same area in their middle, with only the backdrop around it). Checked at the pose the scene file gives (its rest
-// pose), for sprites on pressable objects (a collider or a button) and on objects a
-// component field refers to. A sprite wholly outside the area is parked off screen on
-// purpose (it slides in later, or waits there as a hidden panel) and a backdrop that spans
-// the whole view one way may bleed past it; neither is reported. Any other sprite that
-// crosses an edge is cut off, and is.
+// shapes show that same area in their middle, with only the backdrop around it). Checked
+// at the pose the scene file gives (its rest pose), for sprites on pressable objects (a
+// collider or a button) and on objects a component field refers to. A sprite wholly
+// outside the area is parked off screen on purpose (it slides in later, or waits there as
+// a hidden panel) and a backdrop that spans the whole view one way may bleed past it;
+// neither is reported. Any other sprite that crosses an edge is cut off, and is.
 #include <string>
 #include <vector>
 

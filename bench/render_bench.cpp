@@ -70,7 +70,7 @@ struct Prepared {
     for (int i = 0; i < 5; ++i) frame();  // every raster settled
   }
   void frame() {
-    drawer.clear(view);
+    drawer.clear();
     drawer.draw(list, view);
   }
 };
@@ -118,7 +118,7 @@ void BM_BareSdl60Sprites(benchmark::State& state) {
                      static_cast<Uint8>(s.color.a * 255)});
   }
   for (auto _ : state) {
-    p.drawer.clear(p.view);
+    p.drawer.clear();
     for (const Draw& d : draws) {
       SDL_SetTextureColorMod(d.texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(d.texture, d.alpha);

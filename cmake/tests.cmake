@@ -107,6 +107,13 @@ add_test(NAME content.glass_layout_rule
 set_tests_properties(content.glass_layout_rule PROPERTIES PASS_REGULAR_EXPRESSION
   "straw2: the straw must carry the tag .straw2.*tall_glass: child 3 must be named .glass3.*glass5: glass 5 has no child 4.*final.straw_list: must hold the pictures of decoration.straw_list in the same order")
 
+# The backdrop rule catches a backdrop drawn without bleed and a scene without a backdrop
+# (two small scenes laid over the game's own assets).
+add_test(NAME content.backdrop_rule
+  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/backdrop_broken)
+set_tests_properties(content.backdrop_rule PROPERTIES PASS_REGULAR_EXPRESSION
+  "scenes/demo.json: background: the backdrop must cover a 16:9 window \\(x from -8.89 to 8.89\\), its picture reaches x -2.8[12].*scenes/demo.json: background: the backdrop must cover a 9:21 window \\(y from -6.56 to 6.56\\), its picture reaches y -5.00.*scenes/effects.json: \\(scene\\): no backdrop")
+
 # Random input over every scene of the manifest, read here so a scene added to game.json is
 # covered without touching this file.
 file(READ ${CMAKE_SOURCE_DIR}/assets/game.json fb_manifest)

@@ -1,6 +1,7 @@
 #include "app/art_bounds.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "platform/core/registry.hpp"
@@ -66,7 +67,67 @@ void checkTree(const std::vector<ObjectDesc>& list, const Scene& scene, const st
   }
 }
 
+// The widest and the tallest window a backdrop covers, as half extents in world units.
+constexpr float kWideHalfWidth = Camera::kHalfHeight * 16.0f / 9.0f;  // 16:9, about 8.89
+constexpr float kTallHalfHeight = Camera::kHalfWidth * 21.0f / 9.0f;  // 9:21, 6.5625
+
+std::string fixed2(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  return text;
+}
+
+// Whether a picture reaching [low, high] on one axis (the view's half extent viewHalf)
+// goes on to windowHalf on each side of the view it reaches; otherwise the nearer edge it
+// stops at.
+std::optional<float> shortEdge(float low, float high, float viewHalf, float windowHalf) {
+  if (low <= -viewHalf + kSlack && low > -windowHalf + kSlack) return low;
+  if (high >= viewHalf - kSlack && high < windowHalf - kSlack) return high;
+  return std::nullopt;
+}
+
+bool fillsView(const Bounds& b) {
+  return b.min.x <= -Camera::kHalfWidth + kSlack && b.max.x >= Camera::kHalfWidth - kSlack &&
+         b.min.y <= -Camera::kHalfHeight + kSlack && b.max.y >= Camera::kHalfHeight - kSlack;
+}
+
+void checkBackdrops(const std::vector<ObjectDesc>& list, const Scene& scene, bool& fills,
+                    std::vector<std::string>& out) {
+  for (const auto& d : list) {
+    const Object* o = scene.findPath(d.path);
+    const SpriteRenderer* sprite = o && o->backdrop() ? o->get<SpriteRenderer>() : nullptr;
+    if (sprite) {
+      const Bounds b = sprite->bounds();
+      fills = fills || fillsView(b);
+      const std::string at = d.file + ": " + d.path + ": ";
+      if (auto x = shortEdge(b.min.x, b.max.x, Camera::kHalfWidth, kWideHalfWidth)) {
+        out.push_back(at + "the backdrop must cover a 16:9 window (x from -" + fixed2(kWideHalfWidth) + " to " +
+                      fixed2(kWideHalfWidth) + "), its picture reaches x " + fixed2(*x));
+      }
+      if (auto y = shortEdge(b.min.y, b.max.y, Camera::kHalfHeight, kTallHalfHeight)) {
+        out.push_back(at + "the backdrop must cover a 9:21 window (y from -" + fixed2(kTallHalfHeight) + " to " +
+                      fixed2(kTallHalfHeight) + "), its picture reaches y " + fixed2(*y));
+      }
+    }
+    checkBackdrops(d.children, scene, fills, out);
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> backdropProblems(const LoadResult& result) {
+  std::vector<std::string> out;
+  if (!result.ok()) return out;
+  const std::unique_ptr<Scene> scene = buildScene(result);
+  bool fills = false;
+  checkBackdrops(result.roots, *scene, fills, out);
+  if (!fills) {
+    out.push_back("scenes/" + result.sceneName +
+                  ".json: (scene): no backdrop: the object whose picture fills the view must be marked "
+                  "\"backdrop\": true");
+  }
+  return out;
+}
 
 std::vector<std::string> artBoundsProblems(const LoadResult& result) {
   std::vector<std::string> out;

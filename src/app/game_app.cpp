@@ -178,6 +178,10 @@ int checkContent() {
       std::printf("%s\n", e.c_str());
       ++errors;
     }
+    for (const auto& e : backdropProblems(r)) {
+      std::printf("%s\n", e.c_str());
+      ++errors;
+    }
     read.push_back(std::move(r));
   }
   for (const auto& e : checkGlassLayout(read)) {
@@ -198,8 +202,8 @@ int runGame(const Options& options) {
   installRecordFields();
   if (!setUpContent(options)) return 1;
   if (!options.scene.empty() && !SceneManager::get().manifest().knows(options.scene)) {
-    Log::error("unknown scene \"" + options.scene + "\"; the scenes are: " +
-               knownScenes(SceneManager::get().manifest()));
+    Log::error("unknown scene \"" + options.scene +
+               "\"; the scenes are: " + knownScenes(SceneManager::get().manifest()));
     return 2;
   }
   if (options.checkContent) return checkContent() == 0 ? 0 : 1;

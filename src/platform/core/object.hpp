@@ -100,6 +100,10 @@ class Object final : public Tracked {
   /// reach only the objects of its own subtree (see PointerDispatch).
   bool modal() const { return modal_; }
   void setModal(bool on) { modal_ = on; }
+  /// Whether this object's own drawings are the scene's backdrop: drawn over the whole
+  /// window, past the 9:16 view that clips everything else.
+  bool backdrop() const { return backdrop_; }
+  void setBackdrop(bool on) { backdrop_ = on; }
 
  private:
   friend class Scene;
@@ -114,6 +118,7 @@ class Object final : public Tracked {
   bool active_ = true;
   bool keepAcrossLoads_ = false;
   bool modal_ = false;
+  bool backdrop_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform local_;

@@ -8,7 +8,9 @@ namespace fb {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+  roots_.clear();
+}
 
 Object& Scene::addRoot(std::unique_ptr<Object> object) {
   Object& ref = *object;
@@ -19,7 +21,9 @@ Object& Scene::addRoot(std::unique_ptr<Object> object) {
   return ref;
 }
 
-Object& Scene::create(std::string name) { return addRoot(std::make_unique<Object>(std::move(name))); }
+Object& Scene::create(std::string name) {
+  return addRoot(std::make_unique<Object>(std::move(name)));
+}
 
 std::unique_ptr<Object> Scene::detach(Object& root) {
   auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
@@ -66,7 +70,8 @@ Object* Scene::findPath(std::string_view path) const {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     Object* next = nullptr;
     if (!node) {
       for (const auto& r : roots_) {
@@ -97,6 +102,7 @@ std::unique_ptr<Object> cloneTree(const Object& original) {
   auto copy = std::make_unique<Object>(original.name());
   copy->setTag(original.tag());
   copy->setModal(original.modal());
+  copy->setBackdrop(original.backdrop());
   copy->setActive(original.activeSelf());
   copy->setLocalPosition(original.localPosition());
   copy->setLocalRotation(original.localRotation());
@@ -118,7 +124,9 @@ Object& Scene::instantiate(const Object& original, Object* parent) {
   return parent ? parent->addChild(std::move(copy)) : addRoot(std::move(copy));
 }
 
-void Scene::destroy(Object& object) { pendingDestroy_.push_back(object.handle()); }
+void Scene::destroy(Object& object) {
+  pendingDestroy_.push_back(object.handle());
+}
 
 void Scene::keepAcrossLoads(Object& object) {
   Object* root = &object;
@@ -133,9 +141,13 @@ void Scene::wakeAll() {
   }
 }
 
-void Scene::queueStart(Component& component) { pendingStart_.push_back(component.handle()); }
+void Scene::queueStart(Component& component) {
+  pendingStart_.push_back(component.handle());
+}
 
-void Scene::queueRemoval(Component& component) { pendingRemoval_.push_back(component.object().handle()); }
+void Scene::queueRemoval(Component& component) {
+  pendingRemoval_.push_back(component.object().handle());
+}
 
 void Scene::runPendingStarts() {
   // Components that wake during these Start calls start in the next frame.

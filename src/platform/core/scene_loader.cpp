@@ -19,16 +19,17 @@ using nlohmann::json;
 
 // Object keys that stand for one built-in component each; the key's object holds its fields.
 const std::map<std::string, std::string, std::less<>> kComponentKeys = {
-    {"sprite", "SpriteRenderer"}, {"text", "TextLabel"},          {"collider2d", "Collider2D"},
-    {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"},      {"particles", "ParticleSystem"},
+    {"sprite", "SpriteRenderer"},  {"text", "TextLabel"},    {"collider2d", "Collider2D"},
+    {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"}, {"particles", "ParticleSystem"},
     {"button", "Button"},
 };
 const std::set<std::string, std::less<>> kPlainKeys = {"name",  "tag",      "active",     "position", "rotation",
                                                        "scale", "survive",  "components", "children", "include",
-                                                       "modal", "comment"};
+                                                       "modal", "backdrop", "comment"};
 // The keys an object keeps for checking and building; children and components are read
 // into their own descriptions instead of being copied along.
-const char* const kOwnKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "survive", "modal"};
+const char* const kOwnKeys[] = {"name",  "tag",     "active", "position", "rotation",
+                                "scale", "survive", "modal",  "backdrop"};
 // Transforms far outside the 10-unit-high screen are mistakes, and bounding them keeps
 // products along a parent chain finite.
 constexpr float kMaxPosition = 1e4f;  // world units
@@ -138,11 +139,13 @@ struct Reader {
       return false;
     }
     if (++file.includes > L::kMaxIncludesPerFile) {
-      error(file.name, parentPath, "include", "more than " + std::to_string(L::kMaxIncludesPerFile) + " includes in one file");
+      error(file.name, parentPath, "include",
+            "more than " + std::to_string(L::kMaxIncludesPerFile) + " includes in one file");
       return false;
     }
     if (++includes > L::kMaxIncludes) {
-      error(file.name, parentPath, "include", "more than " + std::to_string(L::kMaxIncludes) + " includes in the scene");
+      error(file.name, parentPath, "include",
+            "more than " + std::to_string(L::kMaxIncludes) + " includes in the scene");
       full = true;
       return false;
     }
@@ -287,15 +290,24 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
     auto it = j.find(key);
     if (it != j.end() && !ok(*it)) r.error(d.file, d.path, key, "expected " + what + ", got " + describeJson(*it));
   };
-  check("tag", [](const json& v) { return v.is_string(); }, "a text");
-  check("active", [](const json& v) { return v.is_boolean(); }, "true or false");
-  check("position", [](const json& v) { return isBoundedVector(v, kMaxPosition); },
-        "a vector [x, y] or [x, y, z] within 1e4");
-  check("scale", [](const json& v) { return isBoundedVector(v, kMaxScale); }, "a vector [x, y] or [x, y, z] within 1e3");
-  check("rotation", [](const json& v) { return isFieldNumber(v) && std::fabs(v.get<double>()) <= kMaxRotation; },
-        "a number of degrees within 1e5");
-  check("survive", [](const json& v) { return v.is_boolean(); }, "true or false");
-  check("modal", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "tag", [](const json& v) { return v.is_string(); }, "a text");
+  check(
+      "active", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "position", [](const json& v) { return isBoundedVector(v, kMaxPosition); },
+      "a vector [x, y] or [x, y, z] within 1e4");
+  check(
+      "scale", [](const json& v) { return isBoundedVector(v, kMaxScale); }, "a vector [x, y] or [x, y, z] within 1e3");
+  check(
+      "rotation", [](const json& v) { return isFieldNumber(v) && std::fabs(v.get<double>()) <= kMaxRotation; },
+      "a number of degrees within 1e5");
+  check(
+      "survive", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "modal", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "backdrop", [](const json& v) { return v.is_boolean(); }, "true or false");
   if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 
@@ -396,6 +408,7 @@ std::unique_ptr<Object> createObject(const ObjectDesc& d) {
   }
   if (j.contains("rotation")) o->setLocalRotation(j["rotation"].get<float>());
   if (j.contains("modal")) o->setModal(j["modal"].get<bool>());
+  if (j.contains("backdrop")) o->setBackdrop(j["backdrop"].get<bool>());
   for (const auto& c : d.components) {
     auto component = createComponent(c.type);
     if (component) o->addComponent(std::move(component));  // unknown types never pass the check

@@ -13,6 +13,7 @@
 #include "platform/headless/monkey.hpp"
 #include "platform/headless/target.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/pointer_dispatch.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screenshot.hpp"
@@ -106,9 +107,19 @@ Vec3 ScenarioRunner::pointerTarget(const std::vector<std::string>& w, size_t at,
     }
   }
   used = 1;
-  Object& o = requireTarget(w[at]);
-  if (const auto* collider = o.get<Collider2D>()) return collider->worldCenter();
-  return o.position();
+  return pressPoint(requireTarget(w[at]));
+}
+
+Vec3 ScenarioRunner::pressPoint(const Object& o) {
+  const auto* collider = o.get<Collider2D>();
+  const Vec3 centre = collider ? collider->worldCenter() : o.position();
+  if (Camera::viewContains(centre)) return centre;
+  // A player presses only what is in view: of an object partly in it (sliding in) the
+  // part nearest its centre, a hundredth of a unit inside the view's edge.
+  constexpr float kInside = 0.01f;
+  const Vec3 near{std::clamp(centre.x, -Camera::kHalfWidth + kInside, Camera::kHalfWidth - kInside),
+                  std::clamp(centre.y, -Camera::kHalfHeight + kInside, Camera::kHalfHeight - kInside), 0};
+  return PointerDispatch::hits(o, near) ? near : centre;
 }
 
 void ScenarioRunner::pointerAt(Vec3 world, bool down) {
@@ -190,7 +201,8 @@ void ScenarioRunner::execute(const ScriptLine& line) {
     need(3);
     const float width = parseNumber(w[1]);
     const float height = parseNumber(w[2]);
-    if (width < 90 || height < 160 || width > 4096 || height > 4096) throw ScriptError("a window of 90x160 to 4096x4096");
+    if (width < 90 || height < 160 || width > 4096 || height > 4096)
+      throw ScriptError("a window of 90x160 to 4096x4096");
     Camera::setWindowSize(static_cast<int>(width), static_cast<int>(height));
   } else if (cmd == "monkey") {
     need(2);
@@ -217,7 +229,7 @@ void ScenarioRunner::tapBinding(const std::vector<std::string>& w) {
   if (w.size() < 2) throw ScriptError("needs an operation");
   Object* button = findBoundButton(w[1], w.size() > 2 ? &w[2] : nullptr);
   if (!button) throw ScriptError("no active, interactable button bound to " + w[1]);
-  const Vec3 at = button->get<Collider2D>() ? button->get<Collider2D>()->worldCenter() : button->position();
+  const Vec3 at = pressPoint(*button);
   pointerAt(at, true);
   pointerAt(at, false);
 }

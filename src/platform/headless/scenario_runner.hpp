@@ -10,6 +10,7 @@
 namespace fb {
 
 class Engine;
+class Object;
 class RecordingAdverts;
 class RecordingLinkOpener;
 
@@ -35,6 +36,9 @@ class ScenarioRunner {
  private:
   void execute(const ScriptLine& line);
   void expect(const std::vector<std::string>& w);
+  /// Where a player presses an object: the centre of its collider (else its position), or,
+  /// when that lies outside the 9:16 view, the nearest point of the view still on it.
+  static Vec3 pressPoint(const Object& o);
   void pointerAt(Vec3 world, bool down);
   Vec3 pointerTarget(const std::vector<std::string>& w, size_t at, size_t& used) const;
   void tapBinding(const std::vector<std::string>& w);

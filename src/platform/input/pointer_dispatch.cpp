@@ -110,6 +110,9 @@ Object* PointerDispatch::shownPanel() {
 }
 
 Object* PointerDispatch::hitTest(Vec3 world) {
+  // Beside the 9:16 view (the backdrop of a wider or taller window) wait the controls parked
+  // off screen: nothing there may be pressed.
+  if (!Camera::viewContains(world)) return nullptr;
   Object* best = nullptr;
   int bestOrder = 0;
   auto consider = [&](Object& o) {

@@ -6,6 +6,11 @@
 // object in every later frame while the pointer stays down; release goes to it when the
 // pointer comes up, wherever the pointer is then. A button fires on release when the
 // pointer is still over the object it was pressed on.
+// Only points inside the camera's 9:16 view hit anything: a press beside it, in the part
+// of a wider or taller window that shows only the backdrop, reaches nobody, and a release
+// there fires no button. A drag that wanders out of the view keeps going to the pressed
+// object, with the pointer where it really is (the dragged thing is clipped at the view's
+// edge while it is outside, and drops where it is let go, as inside).
 // A modal panel (an object with the scene-file flag "modal") takes every press while it
 // is shown, that is while it is active and one of its sprites is drawn with some area
 // inside the 9:16 view: then only the objects of its own subtree are hit-tested, and a
@@ -25,7 +30,7 @@ class PointerDispatch : public FrameSystem {
   void run(float deltaSeconds) override;
 
   /// The topmost hit-testable object at a world point in the current scene and the
-  /// survivors, or nullptr.
+  /// survivors, or nullptr; always nullptr outside the 9:16 view.
   static Object* hitTest(Vec3 world);
   /// The topmost shown modal panel (highest sorting order among its sprites, then latest
   /// in hierarchy order), or nullptr. Code that reads the raw pointer press (a press

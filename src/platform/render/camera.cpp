@@ -1,6 +1,7 @@
 #include "platform/render/camera.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/view.hpp"
 
@@ -46,6 +47,10 @@ Vec3 Camera::screenToWorld(Vec3 screen) {
 
 Vec2 Camera::worldToScreen(Vec3 world) {
   return state().view.toPixels(world);
+}
+
+bool Camera::viewContains(Vec3 world) {
+  return std::fabs(world.x) <= kHalfWidth && std::fabs(world.y) <= kHalfHeight;
 }
 
 bool Camera::overlapsView(const Bounds& b) {

@@ -1,7 +1,9 @@
 #pragma once
 // The main camera: orthographic, 5 world units from the centre to the top edge, portrait
-// 9:16. A window of any other shape shows the same 9:16 area letterboxed in its middle.
-// Screen coordinates are window pixels with y down; world y goes up.
+// 9:16. A window of any other shape keeps that same 9:16 area (the layout box) in its
+// middle, as large as fits; the rest of the window shows only the scene's backdrop, and
+// presses there reach nothing. Screen coordinates are window pixels with y down; world y
+// goes up.
 #include "platform/core/math.hpp"
 
 namespace fb {
@@ -27,6 +29,8 @@ class Camera {
   /// does not change x and y for an orthographic camera, and the world z is 0.
   static Vec3 screenToWorld(Vec3 screen);
   static Vec2 worldToScreen(Vec3 world);
+  /// Whether a world point lies in the 9:16 view, its edges included.
+  static bool viewContains(Vec3 world);
   /// Whether world bounds overlap the 9:16 view (touching an edge is not overlapping).
   static bool overlapsView(const Bounds& b);
   /// Whether world bounds lie wholly inside the 9:16 view, give or take slack world units.

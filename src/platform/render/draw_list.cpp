@@ -13,16 +13,18 @@ namespace fb {
 void DrawList::collect(const Object& object, const Pose& parent, uint32_t& sequence) {
   if (!object.activeSelf()) return;
   const Pose pose = parent.compose(object.local());
+  const bool backdrop = object.backdrop();
   for (const auto& c : object.components()) {
     if (c->removed() || !c->enabled()) continue;
     if (auto* s = as<SpriteRenderer>(c.get())) {
       if (!s->sprite.empty() && s->color.a > 0.0f)
-        collected_.push_back({DrawItem::Kind::Sprite, s->order, sequence++, s, pose});
+        collected_.push_back({DrawItem::Kind::Sprite, s->order, sequence++, s, pose, backdrop});
     } else if (auto* t = as<TextLabel>(c.get())) {
       if (!t->value.empty() && t->color.a > 0.0f)
-        collected_.push_back({DrawItem::Kind::Text, t->order, sequence++, t, pose});
+        collected_.push_back({DrawItem::Kind::Text, t->order, sequence++, t, pose, backdrop});
     } else if (auto* p = as<ParticleSystem>(c.get())) {
-      if (!p->particles().empty()) collected_.push_back({DrawItem::Kind::Particles, p->order, sequence++, p, pose});
+      if (!p->particles().empty())
+        collected_.push_back({DrawItem::Kind::Particles, p->order, sequence++, p, pose, backdrop});
     }
   }
   for (const auto& child : object.children()) collect(*child, pose, sequence);

@@ -22,7 +22,8 @@ struct DrawItem {
   int order = 0;          // sorting order
   uint32_t sequence = 0;  // hierarchy order among the drawn items
   const Component* component = nullptr;
-  Pose pose;  // world pose of the component's object
+  Pose pose;              // world pose of the component's object
+  bool backdrop = false;  // the object is marked "backdrop": drawn past the 9:16 view
 };
 
 class DrawList {

@@ -12,7 +12,7 @@ namespace fb {
 namespace {
 
 constexpr float kSvgPixelsPerUnit = 100.0f;
-constexpr SDL_Color kBars{0, 0, 0, 255};
+// Under everything, where a scene draws no backdrop.
 constexpr SDL_Color kBackground{38, 50, 72, 255};
 
 Uint8 channel(float v) {
@@ -31,13 +31,23 @@ int pixels(float v) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
 
-void SceneRenderer::clear(const View& view) {
+void SceneRenderer::clear() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect inside{view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height};
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderFillRect(renderer_, &inside);
+  SDL_RenderClear(renderer_);
+}
+
+void SceneRenderer::clipTo(bool wholeTarget, const View& view) {
+  // Setting the clip flushes SDL's batch, so it is set only when it changes.
+  if (clipped_ == !wholeTarget) return;
+  clipped_ = !wholeTarget;
+  if (wholeTarget) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect box{view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height};
+  SDL_RenderSetClipRect(renderer_, &box);
 }
 
 bool SceneRenderer::settled(uint64_t key, int width, int height) {
@@ -65,10 +75,11 @@ void SceneRenderer::draw(const DrawList& list, const View& view, int belowOrder)
   textures_.beginFrame();
   texts_.beginFrame();
   if (settled_.size() > 8192) settled_.clear();  // keys of components long gone
-  const SDL_Rect clip{view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  clipped_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   for (const DrawItem& item : list.items()) {
     if (item.order >= belowOrder) break;  // the list is sorted by order
+    clipTo(item.backdrop, view);
     switch (item.kind) {
       case DrawItem::Kind::Sprite:
         drawSprite(static_cast<const SpriteRenderer&>(*item.component), item.pose, view);
@@ -105,7 +116,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
   SDL_SetTextureColorMod(r.texture, channel(s.color.r), channel(s.color.g), channel(s.color.b));
   SDL_SetTextureAlphaMod(r.texture, channel(s.color.a));
   // World angles turn counterclockwise, SDL's clockwise on a y-down screen.
-  SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, -static_cast<double>(pose.rotation), nullptr,
+  const SDL_Rect src{0, 0, r.width, r.height};
+  SDL_RenderCopyExF(renderer_, r.texture, &src, &dst, -static_cast<double>(pose.rotation), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
 }
 

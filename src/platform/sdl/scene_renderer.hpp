@@ -5,8 +5,8 @@
 // SDL_RenderGeometry batch.
 #include <SDL.h>
 
-#include <cstdint>
 #include <climits>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -25,9 +25,10 @@ class SceneRenderer {
  public:
   explicit SceneRenderer(SDL_Renderer* renderer);
 
-  /// Fills the target: bars outside the view's 9:16 area, background inside it.
-  void clear(const View& view);
-  /// Draws the items in order into the view, those with a sorting order below belowOrder.
+  /// Fills the whole target with the colour under every scene.
+  void clear();
+  /// Draws the items in order, those with a sorting order below belowOrder. Backdrop
+  /// items cover the whole target; everything else is clipped to the view's 9:16 area.
   void draw(const DrawList& list, const View& view, int belowOrder = INT_MAX);
   /// Builds the list of the current scene and survivors and draws it.
   void drawCurrent(const View& view, int belowOrder = INT_MAX);
@@ -42,6 +43,7 @@ class SceneRenderer {
     int run = 0;         // frames in a row at this size
   };
   bool settled(uint64_t key, int width, int height);
+  void clipTo(bool wholeTarget, const View& view);
   void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view);
   void drawText(const TextLabel& t, const Pose& pose, const View& view);
   void drawParticles(const ParticleSystem& p, const Pose& pose, const View& view);
@@ -51,6 +53,7 @@ class SceneRenderer {
   TextCache texts_;
   DrawList list_;
   uint64_t frame_ = 0;
+  bool clipped_ = false;                           // the clip rectangle is the view's 9:16 area
   std::unordered_map<uint64_t, Settled> settled_;  // by component handle
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

@@ -60,7 +60,7 @@ bool SoftwareTarget::drawCurrent(std::string& error) {
   const int height = Camera::windowHeight();
   if (!impl_->open(width, height, error)) return false;
   const View view = View::letterbox(width, height);
-  impl_->scene->clear(view);
+  impl_->scene->clear();
   impl_->scene->drawCurrent(view);
   SDL_RenderFlush(impl_->renderer);
   return true;
@@ -72,7 +72,7 @@ bool SoftwareTarget::drawBelowOrder(int belowOrder, std::string& error) {
   constexpr int kPhotoHeight = 960;
   if (!impl_->open(kPhotoWidth, kPhotoHeight, error)) return false;
   const View view = View::letterbox(kPhotoWidth, kPhotoHeight);
-  impl_->scene->clear(view);
+  impl_->scene->clear();
   impl_->scene->drawCurrent(view, belowOrder);
   SDL_RenderFlush(impl_->renderer);
   return true;

@@ -9,6 +9,7 @@
 
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
+#include "platform/render/image_info.hpp"
 
 namespace fb {
 namespace {
@@ -40,6 +41,20 @@ void TextureCache::beginFrame() {
   }
 }
 
+// SDL_image scales an SVG by the smaller of the two ratios of the size asked for to the
+// picture's own, so a raster whose rounded size is a hair off the picture's shape (540 x 960
+// for 563 x 1000) would leave its last row or column part empty: a faint line along the
+// edge of a picture that fills the view. Asking for the larger ratio both ways fills the
+// raster up to the size asked for; the fraction of a pixel of picture beyond it is not drawn.
+TextureCache::PixelSize TextureCache::fillingSvgSize(const Image& image, PixelSize size) {
+  const Vec2 natural = imagePixelSize(image);
+  if (natural.x <= 0 || natural.y <= 0) return size;
+  const float scale = std::max(static_cast<float>(size.width) / natural.x, static_cast<float>(size.height) / natural.y);
+  constexpr float kRoundingSlack = 1e-3f;  // pixels: a product that lands on a whole number stays there
+  return {std::max(size.width, static_cast<int>(std::ceil(natural.x * scale - kRoundingSlack))),
+          std::max(size.height, static_cast<int>(std::ceil(natural.y * scale - kRoundingSlack)))};
+}
+
 SDL_Surface* TextureCache::rasterize(const Image& image, PixelSize size) {
   const auto [width, height] = size;
   const auto path = Assets::get().image(image.path());
@@ -52,7 +67,8 @@ SDL_Surface* TextureCache::rasterize(const Image& image, PixelSize size) {
     }
     SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    const PixelSize filled = fillingSvgSize(image, size);
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, filled.width, filled.height);
     SDL_RWclose(rw);
     return s;
   }
@@ -83,7 +99,9 @@ TextureCache::Shelf::Entry* TextureCache::make(const Image& image, PixelSize siz
     return nullptr;
   }
   SDL_Texture* texture = uploadTexture(renderer_, surface);
-  const int w = surface->w, h = surface->h;
+  // An SVG raster may be a pixel larger than asked for (see fillingSvgSize); its part of
+  // the size asked for is the part the picture covers to the edge, and the part drawn.
+  const int w = std::min(surface->w, size.width), h = std::min(surface->h, size.height);
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   ++rasterizations_;

@@ -19,7 +19,7 @@ class TextureCache {
  public:
   struct Raster {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;  // the part of the texture to draw, from its top-left corner
   };
 
   explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = 48u << 20);
@@ -50,6 +50,7 @@ class TextureCache {
   using Shelf = RasterShelf<uint32_t, PixelSize>;  // keyed by image id
   Shelf::Entry* make(const Image& image, PixelSize size);
   SDL_Surface* rasterize(const Image& image, PixelSize size);
+  static PixelSize fillingSvgSize(const Image& image, PixelSize size);
 
   SDL_Renderer* renderer_;
   size_t budget_;

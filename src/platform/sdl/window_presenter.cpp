@@ -15,7 +15,7 @@ void WindowPresenter::run(float) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const View view = View::letterbox(w, h);
-  scene_.clear(view);
+  scene_.clear();
   scene_.drawCurrent(view);
   if (!capturePath_.empty()) capture();
   SDL_RenderPresent(renderer_);

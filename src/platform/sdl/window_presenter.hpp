@@ -1,7 +1,8 @@
 #pragma once
 // The present-phase system of the desktop window: clears, draws the current scene and the
-// survivors into the letterboxed view of the renderer's output (pixels, so a high-DPI
-// back buffer is drawn at full resolution) and presents. Can capture the frame to a PNG
+// survivors over the renderer's whole output, the scene's backdrop filling it around the
+// 9:16 view in its middle (pixels, so a high-DPI back buffer is drawn at full resolution),
+// and presents. Can capture the frame to a PNG
 // just before presenting.
 #include <SDL.h>
 

@@ -49,5 +49,42 @@ TEST_F(EngineTest, ArtCheckFlagsPressableAndReferredSpritesThatCrossTheViewEdge)
   }
 }
 
+// "square" is one world unit: scaled to the 9:16 view it is 5.625 x 10, to a 16:9 window
+// 17.78 wide, to a 9:21 window 13.125 high.
+TEST_F(EngineTest, BackdropCheckWantsBleedToWideAndTallWindowsAndOneBackdropFillingTheView) {
+  struct Case {
+    const char* objects;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {R"({"name": "bg", "backdrop": true, "scale": [17.8, 13.2], "sprite": {"image": "square"}})", {}},
+      {R"({"name": "bg", "backdrop": true, "scale": [5.625, 13.2], "sprite": {"image": "square"}})",
+       {"t.json: bg: the backdrop must cover a 16:9 window (x from -8.89 to 8.89), its picture reaches x -2.81"}},
+      {R"({"name": "bg", "backdrop": true, "position": [3, 0], "scale": [17.8, 13.2], "sprite": {"image": "square"}})",
+       {"t.json: bg: the backdrop must cover a 16:9 window (x from -8.89 to 8.89), its picture reaches x -5.90"}},
+      {R"({"name": "bg", "backdrop": true, "scale": [17.8, 10], "sprite": {"image": "square"}})",
+       {"t.json: bg: the backdrop must cover a 9:21 window (y from -6.56 to 6.56), its picture reaches y -5.00"}},
+      // A band across the view (a table) must reach the sides only; it fills nothing.
+      {R"({"name": "bg", "backdrop": true, "scale": [17.8, 13.2], "sprite": {"image": "square"}},
+          {"name": "table", "backdrop": true, "position": [0, -2], "scale": [17.8, 2], "sprite": {"image": "square"}})",
+       {}},
+      {R"({"name": "bg", "backdrop": true, "scale": [17.8, 13.2], "sprite": {"image": "square"}},
+          {"name": "table", "backdrop": true, "position": [0, -2], "scale": [8, 2], "sprite": {"image": "square"}})",
+       {"t.json: table: the backdrop must cover a 16:9 window (x from -8.89 to 8.89), its picture reaches x -4.00"}},
+      {R"({"name": "bg", "scale": [17.8, 13.2], "sprite": {"image": "square"}})",
+       {"scenes/t.json: (scene): no backdrop: the object whose picture fills the view must be marked \"backdrop\": "
+        "true"}},
+      {R"({"name": "band", "backdrop": true, "scale": [17.8, 2], "sprite": {"image": "square"}})",
+       {"scenes/t.json: (scene): no backdrop: the object whose picture fills the view must be marked \"backdrop\": "
+        "true"}},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string(R"({"objects": [)") + c.objects + "]}";
+    LoadResult r = readSceneText("t.json", text, "t", -1);
+    ASSERT_TRUE(r.ok()) << r.errors[0];
+    EXPECT_EQ(backdropProblems(r), c.problems) << c.objects;
+  }
+}
+
 }  // namespace
 }  // namespace fb

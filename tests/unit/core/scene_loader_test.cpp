@@ -45,6 +45,8 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
       {R"({"objects": [{"name": "a", "children": [{"name": "b", "survive": true}]}]})",
        "t.json: a/b: survive: only root objects can survive loads"},
       {R"({"objects": [{"name": "a", "modal": 1}]})", "t.json: a: modal: expected true or false, got 1"},
+      {R"({"objects": [{"name": "a", "backdrop": "yes"}]})",
+       "t.json: a: backdrop: expected true or false, got \"yes\""},
   };
   for (const auto& c : cases) {
     LoadResult r = readSceneText("t.json", c.text, "t", -1);
@@ -85,14 +87,15 @@ TEST_F(EngineTest, WrongTypesAndRangesAreErrorsNotAborts) {
        "t.json: a: particles.duration: expected above 0"},
       {R"({"objects": [{"name": "a", "particles": {"speed": 1e300}}]})",
        "t.json: a: particles.speed: expected a number from -1e6 to 1e6"},
-      {R"({"objects": [{"name": "a", "collider2d": {"box": [0, 1]}}]})",
-       "t.json: a: collider2d.box: expected above 0"},
+      {R"({"objects": [{"name": "a", "collider2d": {"box": [0, 1]}}]})", "t.json: a: collider2d.box: expected above 0"},
       {R"({"objects": [{"name": "a", "collider2d": {"box": [1, -1]}}]})",
        "t.json: a: collider2d.box: expected above 0"},
       {R"({"objects": [{"name": "a", "collider2d": {"circle": 1e39}}]})",
        "t.json: a: collider2d.circle: expected a radius above 0"},
-      {R"({"objects": [{"name": "a", "trigger3d": {"size": [1, -1, 1]}}]})", "t.json: a: trigger3d.size: expected from 0"},
-      {R"({"comment": )" "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+      {R"({"objects": [{"name": "a", "trigger3d": {"size": [1, -1, 1]}}]})",
+       "t.json: a: trigger3d.size: expected from 0"},
+      {R"({"comment": )"
+       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
        "t.json: (scene): json: nested deeper than 100 levels (line 1)"},
   };
   for (const auto& c : cases) {
@@ -110,7 +113,8 @@ TEST_F(EngineTest, BindingsAreCheckedAtLoadNamingFileButtonAndField) {
   const Case cases[] = {
       {R"("component": "Probe", "operation": "bump")", ""},
       {R"("target": "p", "component": "Probe", "operation": "bumpBy", "arg": 2)", ""},
-      {R"("component": "Probe", "operation": "NoSuchOp")", "t.json: p/b: button.operation: Probe has no operation \"NoSuchOp\""},
+      {R"("component": "Probe", "operation": "NoSuchOp")",
+       "t.json: p/b: button.operation: Probe has no operation \"NoSuchOp\""},
       {R"("component": "Nope", "operation": "bump")", "t.json: p/b: button.component: no component type \"Nope\""},
       {R"("target": "p/b", "component": "Probe", "operation": "bump")",
        "t.json: p/b: button.target: object \"p/b\" has no Probe"},
@@ -121,8 +125,9 @@ TEST_F(EngineTest, BindingsAreCheckedAtLoadNamingFileButtonAndField) {
   };
   for (const auto& c : cases) {
     // The probe sits on the parent; "b" carries its own Probe only where the binding has no target.
-    const std::string text = std::string(R"({"objects": [{"name": "p", "components": [{"type": "Probe"}], "children": [)") +
-                             R"({"name": "b", "components": [{"type": "Probe"}], "button": {)" + c.binding + "}}]}]}";
+    const std::string text =
+        std::string(R"({"objects": [{"name": "p", "components": [{"type": "Probe"}], "children": [)") +
+        R"({"name": "b", "components": [{"type": "Probe"}], "button": {)" + c.binding + "}}]}]}";
     std::string withoutOwnProbe = text;
     if (std::string(c.binding).find("target") != std::string::npos) {
       withoutOwnProbe.replace(withoutOwnProbe.find(R"("components": [{"type": "Probe"}], "button")"),
@@ -151,9 +156,7 @@ class SceneLimitsTest : public EngineTest {
     std::filesystem::remove_all(dir);
     EngineTest::TearDown();
   }
-  void write(const std::string& relative, const std::string& text) {
-    std::ofstream(dir / "scenes" / relative) << text;
-  }
+  void write(const std::string& relative, const std::string& text) { std::ofstream(dir / "scenes" / relative) << text; }
   static std::string includes(const std::string& file, int times) {
     std::string list;
     for (int i = 0; i < times; ++i) list += std::string(i ? "," : "") + R"({"include": ")" + file + R"("})";
@@ -167,8 +170,9 @@ TEST_F(SceneLimitsTest, AFileThatIncludesItselfIsACycleReportedOncePerInclude) {
   write("first.json", includes("prefabs/self.json", 1));
   LoadResult r = readScene("first", 0);
   ASSERT_EQ(r.errors.size(), 7u);
-  EXPECT_EQ(r.errors[0],
-            "scenes/prefabs/self.json: (scene): include: \"prefabs/self.json\" is already being read (an include cycle)");
+  EXPECT_EQ(
+      r.errors[0],
+      "scenes/prefabs/self.json: (scene): include: \"prefabs/self.json\" is already being read (an include cycle)");
 }
 
 TEST_F(SceneLimitsTest, IncludeCountsAreBoundedPerFileAndPerScene) {
@@ -222,8 +226,8 @@ TEST_F(SceneLimitsTest, ErrorsPastTheLimitAreCountedNotListed) {
 }
 
 TEST_F(EngineTest, AnObjectKeepsItsOwnKeysNotACopyOfItsChildren) {
-  LoadResult r = readSceneText("t.json", R"({"objects": [{"name": "a", "position": [1, 2], "children": [{"name": "b"}]}]})",
-                               "t", -1);
+  LoadResult r = readSceneText(
+      "t.json", R"({"objects": [{"name": "a", "position": [1, 2], "children": [{"name": "b"}]}]})", "t", -1);
   ASSERT_TRUE(r.ok());
   EXPECT_FALSE(r.roots[0].json.contains("children"));
   EXPECT_TRUE(r.roots[0].json.contains("position"));

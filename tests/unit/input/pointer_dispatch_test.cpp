@@ -87,6 +87,52 @@ TEST_F(PointerTest, PointerWorldFollowsTheLetterboxedCamera) {
   Camera::setWindowSize(540, 960);
 }
 
+TEST_F(PointerTest, PressesBesideTheViewReachNothingWhateverTheWindow) {
+  // "parked" waits off screen at x 4.3, in the side band of a wide window; "corner" lies
+  // half inside the view's top-right corner.
+  struct Press {
+    Vec3 at;
+    const char* reaches;
+  };
+  const Press presses[] = {
+      {{4.3f, -3, 0}, ""},          // on "parked", beside the view
+      {{3.0f, 4.8f, 0}, ""},        // on the part of "corner" beside the view
+      {{2.7f, 4.8f, 0}, "corner"},  // on its part inside
+      {{2.7f, 5.2f, 0}, ""},        // on its part above the view
+      {{0.6f, 0, 0}, "high"},       // in the middle
+      {{-2.8f, -4.99f, 0}, ""},     // inside the view on no object
+  };
+  const int windows[][2] = {{540, 960}, {540, 1170}, {450, 1050}, {720, 960}, {1920, 1080}, {1280, 720}};
+  for (const auto& w : windows) {
+    Camera::setWindowSize(w[0], w[1]);
+    for (const Press& p : presses) {
+      Probe::events().clear();
+      pointer(p.at, true);
+      pointer(p.at, false);
+      const std::vector<std::string> expected =
+          *p.reaches ? std::vector<std::string>{std::string(p.reaches) + ":down", std::string(p.reaches) + ":up"}
+                     : std::vector<std::string>{};
+      EXPECT_EQ(pointerEvents(), expected) << w[0] << "x" << w[1] << " at " << p.at.x << ", " << p.at.y;
+    }
+  }
+  Camera::setWindowSize(540, 960);
+}
+
+TEST_F(PointerTest, ADragThatLeavesTheViewKeepsGoingAndAButtonReleasedBesideItDoesNotFire) {
+  Camera::setWindowSize(1920, 1080);
+  pointer({0.6f, 0, 0}, true);
+  pointer({6, 0, 0}, true);  // out of the view, into the side band
+  EXPECT_NEAR(Input::pointerWorld().x, 6.0f, 1e-3f);
+  pointer({6, 0, 0}, false);
+  EXPECT_EQ(pointerEvents(), (std::vector<std::string>{"high:down", "high:drag", "high:up"}));
+
+  Probe& target = *scene().findAny("target")->get<Probe>();
+  pointer({0, -3, 0}, true);
+  pointer({4.3f, -3, 0}, false);  // over "parked", beside the view
+  EXPECT_EQ(target.counter, 0);
+  Camera::setWindowSize(540, 960);
+}
+
 class ModalPanelTest : public PointerTest {
  protected:
   void SetUp() override {

@@ -116,7 +116,7 @@ class Drag1SlideTest : public Drag1Test {
     RecipeTest::SetUp();
     GameManager::Instance().selected_mango = true;
     open("making");
-    frames(framesFor(0.2f));
+    frames(framesFor(0.25f));  // its grip is in view by now; presses beside the view reach nothing
     ASSERT_FALSE(TweenSystem::get().tweensOf(object("jug")).empty());
   }
   Vec3 grip() { return object("jug").get<Collider2D>()->worldCenter(); }

@@ -120,7 +120,7 @@ TEST_F(DemoScreenshot, TextAndParticlesAreDrawn) {
   EXPECT_GT(sparkles, 20);
 }
 
-TEST_F(DemoScreenshot, ATallerWindowDrawsTheSameAreaLetterboxed) {
+TEST_F(DemoScreenshot, ATallerWindowDrawsTheSameViewWithTheBackdropAboveAndBelow) {
   const Rgb mango = at("mango");
   Camera::setWindowSize(540, 1170);
   std::string why;
@@ -128,8 +128,13 @@ TEST_F(DemoScreenshot, ATallerWindowDrawsTheSameAreaLetterboxed) {
   view_ = View::letterbox(540, 1170);
   EXPECT_EQ(view_.viewport.y, 105);
   EXPECT_TRUE(near(at("mango"), mango, 2));
-  const Rgb bar = rgb(SoftwareTarget::get().pixel(270, 50));
-  EXPECT_FALSE(near(bar, at("mango", 0, 0), 40)) << "above the 9:16 area";
+  // Above and below the 9:16 area the backdrop goes on: its sky band at the top, the
+  // wallpaper at the bottom.
+  const Rgb topOfView = rgb(SoftwareTarget::get().pixel(20, 106));
+  EXPECT_TRUE(near(rgb(SoftwareTarget::get().pixel(20, 50)), topOfView, 2)) << "above the 9:16 area";
+  EXPECT_TRUE(near(rgb(SoftwareTarget::get().pixel(20, 1)), topOfView, 2)) << "at the window's top";
+  const Rgb bottomOfView = rgb(SoftwareTarget::get().pixel(250, 1063));
+  EXPECT_TRUE(near(rgb(SoftwareTarget::get().pixel(250, 1168)), bottomOfView, 2)) << "at the window's bottom";
   EXPECT_EQ(SoftwareTarget::get().pixel(539, 1169) != 0, true) << "the surface has the window's size";
   EXPECT_EQ(SoftwareTarget::get().pixel(539, 1170), 0u) << "and no more";
   Camera::setWindowSize(540, 960);

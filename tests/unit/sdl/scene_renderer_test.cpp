@@ -29,7 +29,7 @@ class SceneRendererTest : public ::testing::Test {
   void draw() {
     const Scene* scenes[] = {&scene_};
     list_.build(scenes);
-    drawer_->clear(view_);
+    drawer_->clear();
     drawer_->draw(list_, view_);
   }
   uint32_t pixel(Vec3 world) {
@@ -124,45 +124,102 @@ TEST_F(SceneRendererTest, TextIsDrawnInItsColour) {
 namespace fb {
 namespace {
 
-TEST(SceneRendererLetterbox, WideAndTallTargetsDrawTheSameAreaBetweenBars) {
-  struct Case {
-    int w, h;
-    int barX, barY;  // a pixel that must be bar
-  };
-  const Case cases[] = {{320, 160, 10, 80}, {90, 300, 45, 10}};
+// A 563 x 1000 picture is a hair off 9:16, so at 540 x 960 its raster's size rounds off its
+// shape; the raster must still be covered to its last row and column, or a picture that
+// fills the view shows a faint line along the window's edge.
+TEST(SceneRendererEdges, APictureThatFillsTheViewCoversItsLastRowAndColumn) {
   Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
-  for (const auto& c : cases) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (const auto [w, h] : {std::pair{540, 960}, std::pair{90, 160}, std::pair{1080, 1920}, std::pair{450, 800}}) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
       SceneRenderer drawer(renderer);
       Scene scene("s", -1);
-      Object& o = scene.create("edge");
-      o.setLocalPosition({-2.8f, 4.9f, 0});  // the top-left corner of the visible area
-      auto& s = o.add<SpriteRenderer>();
-      s.sprite = Image("white");
-      s.color = {1, 0, 0, 1};
+      auto& s = scene.create("picture").add<SpriteRenderer>();
+      s.sprite = Image("full_view");
       DrawList list;
       const Scene* scenes[] = {&scene};
       list.build(scenes);
-      const View view = View::letterbox(c.w, c.h);
-      drawer.clear(view);
-      drawer.draw(list, view);
+      drawer.clear();
+      drawer.draw(list, View::letterbox(w, h));
       auto px = [&](int x, int y) {
         return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFFu;
       };
-      EXPECT_EQ(px(c.barX, c.barY), 0x000000u) << c.w << "x" << c.h;
-      // Inside the viewport's top-left corner: the sprite, clipped at the edge, not in the bar.
-      EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y + 1), 0xFF0000u) << c.w << "x" << c.h;
-      if (view.viewport.x > 0) {
-        EXPECT_EQ(px(view.viewport.x - 1, view.viewport.y + 1), 0x000000u);
-      }
-      if (view.viewport.y > 0) {
-        EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y - 1), 0x000000u);
-      }
+      EXPECT_EQ(px(w / 2, h - 1), 0xFFFFFFu) << w << "x" << h << " bottom row";
+      EXPECT_EQ(px(w / 2, 0), 0xFFFFFFu) << w << "x" << h << " top row";
+      EXPECT_EQ(px(0, h / 2), 0xFFFFFFu) << w << "x" << h << " left column";
+      EXPECT_EQ(px(w - 1, h / 2), 0xFFFFFFu) << w << "x" << h << " right column";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+  }
+}
+
+// A green backdrop far larger than any window and a red square on the view's top-left
+// corner, drawn into targets of several shapes: the backdrop fills the whole target, the
+// square is cut at the edge of the 9:16 view.
+TEST(SceneRendererFill, TheBackdropFillsEveryTargetAndTheRestIsClippedToTheView) {
+  struct Case {
+    int w, h;
+    int outsideX, outsideY;  // a pixel beside or above the view (-1: the view is the target)
+  };
+  const Case cases[] = {
+      {90, 160, -1, -1},   // 9:16
+      {320, 160, 10, 80},  // wider than 16:9
+      {160, 90, 10, 45},   // 16:9
+      {120, 160, 5, 80},   // 3:4
+      {90, 300, 45, 10},   // taller than 9:21
+      {90, 210, 45, 10},   // 9:21
+  };
+  Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
+  for (bool withBackdrop : {true, false}) {
+    for (const auto& c : cases) {
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+      {
+        SceneRenderer drawer(renderer);
+        Scene scene("s", -1);
+        Object& bg = scene.create("bg");
+        bg.setBackdrop(true);
+        bg.setLocalScale({40, 40, 1});
+        auto& back = bg.add<SpriteRenderer>();
+        back.sprite = Image("white");
+        back.color = {0, 1, 0, 1};
+        back.order = -10;
+        back.setEnabled(withBackdrop);
+        Object& o = scene.create("edge");
+        o.setLocalPosition({-2.8f, 4.9f, 0});  // the top-left corner of the view
+        auto& s = o.add<SpriteRenderer>();
+        s.sprite = Image("white");
+        s.color = {1, 0, 0, 1};
+        DrawList list;
+        const Scene* scenes[] = {&scene};
+        list.build(scenes);
+        const View view = View::letterbox(c.w, c.h);
+        drawer.clear();
+        drawer.draw(list, view);
+        auto px = [&](int x, int y) {
+          return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFFu;
+        };
+        const uint32_t around = withBackdrop ? 0x00FF00u : 0x263248u;  // the backdrop, else the clear colour
+        const std::string shape = std::to_string(c.w) + "x" + std::to_string(c.h) + (withBackdrop ? "" : " bare");
+        if (c.outsideX >= 0) {
+          EXPECT_EQ(px(c.outsideX, c.outsideY), around) << shape;
+        }
+        EXPECT_EQ(px(0, 0), c.outsideX >= 0 ? around : 0xFF0000u) << shape;
+        EXPECT_EQ(px(c.w - 1, c.h - 1), around) << shape;
+        // Inside the view's top-left corner: the square; just outside it: not the square.
+        EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y + 1), 0xFF0000u) << shape;
+        if (view.viewport.x > 0) {
+          EXPECT_EQ(px(view.viewport.x - 1, view.viewport.y + 1), around) << shape;
+        }
+        if (view.viewport.y > 0) {
+          EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y - 1), around) << shape;
+        }
+      }
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
   }
 }
 

@@ -19,13 +19,13 @@ using nlohmann::json;
 
 // Object keys that stand for one built-in component each; the key's object holds its fields.
 const std::map<std::string, std::string, std::less<>> kComponentKeys = {
-    {"sprite", "SpriteRenderer"}, {"text", "TextLabel"},          {"collider2d", "Collider2D"},
-    {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"},      {"particles", "ParticleSystem"},
+    {"sprite", "SpriteRenderer"},  {"text", "TextLabel"},    {"collider2d", "Collider2D"},
+    {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"}, {"particles", "ParticleSystem"},
     {"button", "Button"},
 };
-const std::set<std::string, std::less<>> kPlainKeys = {"name",  "tag",      "active",     "position", "rotation",
-                                                       "scale", "survive",  "components", "children", "include",
-                                                       "modal", "comment"};
+const std::set<std::string, std::less<>> kPlainKeys = {"name",     "tag",     "active",  "position",
+                                                       "rotation", "scale",   "survive", "components",
+                                                       "children", "include", "modal",   "comment"};
 // The keys an object keeps for checking and building; children and components are read
 // into their own descriptions instead of being copied along.
 const char* const kOwnKeys[] = {"name", "tag", "active", "position", "rotation", "scale", "survive", "modal"};
@@ -138,11 +138,13 @@ struct Reader {
       return false;
     }
     if (++file.includes > L::kMaxIncludesPerFile) {
-      error(file.name, parentPath, "include", "more than " + std::to_string(L::kMaxIncludesPerFile) + " includes in one file");
+      error(file.name, parentPath, "include",
+            "more than " + std::to_string(L::kMaxIncludesPerFile) + " includes in one file");
       return false;
     }
     if (++includes > L::kMaxIncludes) {
-      error(file.name, parentPath, "include", "more than " + std::to_string(L::kMaxIncludes) + " includes in the scene");
+      error(file.name, parentPath, "include",
+            "more than " + std::to_string(L::kMaxIncludes) + " includes in the scene");
       full = true;
       return false;
     }
@@ -206,6 +208,10 @@ struct Reader {
         error(file.name, d.path, key, "expected an object of fields");
         continue;
       }
+      if (key == "button") {
+        readButton(value, d);
+        continue;
+      }
       d.components.push_back({builtin->second, value, key});
     }
     if (j.contains("components")) readComponents(j["components"], d);
@@ -217,6 +223,29 @@ struct Reader {
       }
     }
     out.push_back(std::move(d));
+  }
+
+  // A button answers presses with a PressFeedback of its own; its "press" entry tunes it
+  // (an object of PressFeedback's fields) or drops it (false).
+  void readButton(const json& part, ObjectDesc& d) {
+    json fields = part;
+    json press = json::object();
+    bool answers = true;
+    if (auto it = fields.find("press"); it != fields.end()) {
+      if (it->is_object()) {
+        press = *it;
+      } else if (it->is_boolean()) {
+        answers = it->get<bool>();
+      } else {
+        error(d.file, d.path, "button.press",
+              "expected true, false or an object of fields such as {\"scale\": 0.92, \"spring\": 0.25}, got " +
+                  describeJson(*it));
+        answers = false;
+      }
+      fields.erase(it);
+    }
+    d.components.push_back({"Button", std::move(fields), "button"});
+    if (answers) d.components.push_back({"PressFeedback", std::move(press), "button.press"});
   }
 
   void readComponents(const json& list, ObjectDesc& d) {
@@ -287,15 +316,22 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
     auto it = j.find(key);
     if (it != j.end() && !ok(*it)) r.error(d.file, d.path, key, "expected " + what + ", got " + describeJson(*it));
   };
-  check("tag", [](const json& v) { return v.is_string(); }, "a text");
-  check("active", [](const json& v) { return v.is_boolean(); }, "true or false");
-  check("position", [](const json& v) { return isBoundedVector(v, kMaxPosition); },
-        "a vector [x, y] or [x, y, z] within 1e4");
-  check("scale", [](const json& v) { return isBoundedVector(v, kMaxScale); }, "a vector [x, y] or [x, y, z] within 1e3");
-  check("rotation", [](const json& v) { return isFieldNumber(v) && std::fabs(v.get<double>()) <= kMaxRotation; },
-        "a number of degrees within 1e5");
-  check("survive", [](const json& v) { return v.is_boolean(); }, "true or false");
-  check("modal", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "tag", [](const json& v) { return v.is_string(); }, "a text");
+  check(
+      "active", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "position", [](const json& v) { return isBoundedVector(v, kMaxPosition); },
+      "a vector [x, y] or [x, y, z] within 1e4");
+  check(
+      "scale", [](const json& v) { return isBoundedVector(v, kMaxScale); }, "a vector [x, y] or [x, y, z] within 1e3");
+  check(
+      "rotation", [](const json& v) { return isFieldNumber(v) && std::fabs(v.get<double>()) <= kMaxRotation; },
+      "a number of degrees within 1e5");
+  check(
+      "survive", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "modal", [](const json& v) { return v.is_boolean(); }, "true or false");
   if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/input/button.hpp"
+#include "platform/input/press_feedback.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 
@@ -85,14 +87,15 @@ TEST_F(EngineTest, WrongTypesAndRangesAreErrorsNotAborts) {
        "t.json: a: particles.duration: expected above 0"},
       {R"({"objects": [{"name": "a", "particles": {"speed": 1e300}}]})",
        "t.json: a: particles.speed: expected a number from -1e6 to 1e6"},
-      {R"({"objects": [{"name": "a", "collider2d": {"box": [0, 1]}}]})",
-       "t.json: a: collider2d.box: expected above 0"},
+      {R"({"objects": [{"name": "a", "collider2d": {"box": [0, 1]}}]})", "t.json: a: collider2d.box: expected above 0"},
       {R"({"objects": [{"name": "a", "collider2d": {"box": [1, -1]}}]})",
        "t.json: a: collider2d.box: expected above 0"},
       {R"({"objects": [{"name": "a", "collider2d": {"circle": 1e39}}]})",
        "t.json: a: collider2d.circle: expected a radius above 0"},
-      {R"({"objects": [{"name": "a", "trigger3d": {"size": [1, -1, 1]}}]})", "t.json: a: trigger3d.size: expected from 0"},
-      {R"({"comment": )" "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+      {R"({"objects": [{"name": "a", "trigger3d": {"size": [1, -1, 1]}}]})",
+       "t.json: a: trigger3d.size: expected from 0"},
+      {R"({"comment": )"
+       "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
        "t.json: (scene): json: nested deeper than 100 levels (line 1)"},
   };
   for (const auto& c : cases) {
@@ -110,7 +113,8 @@ TEST_F(EngineTest, BindingsAreCheckedAtLoadNamingFileButtonAndField) {
   const Case cases[] = {
       {R"("component": "Probe", "operation": "bump")", ""},
       {R"("target": "p", "component": "Probe", "operation": "bumpBy", "arg": 2)", ""},
-      {R"("component": "Probe", "operation": "NoSuchOp")", "t.json: p/b: button.operation: Probe has no operation \"NoSuchOp\""},
+      {R"("component": "Probe", "operation": "NoSuchOp")",
+       "t.json: p/b: button.operation: Probe has no operation \"NoSuchOp\""},
       {R"("component": "Nope", "operation": "bump")", "t.json: p/b: button.component: no component type \"Nope\""},
       {R"("target": "p/b", "component": "Probe", "operation": "bump")",
        "t.json: p/b: button.target: object \"p/b\" has no Probe"},
@@ -121,8 +125,9 @@ TEST_F(EngineTest, BindingsAreCheckedAtLoadNamingFileButtonAndField) {
   };
   for (const auto& c : cases) {
     // The probe sits on the parent; "b" carries its own Probe only where the binding has no target.
-    const std::string text = std::string(R"({"objects": [{"name": "p", "components": [{"type": "Probe"}], "children": [)") +
-                             R"({"name": "b", "components": [{"type": "Probe"}], "button": {)" + c.binding + "}}]}]}";
+    const std::string text =
+        std::string(R"({"objects": [{"name": "p", "components": [{"type": "Probe"}], "children": [)") +
+        R"({"name": "b", "components": [{"type": "Probe"}], "button": {)" + c.binding + "}}]}]}";
     std::string withoutOwnProbe = text;
     if (std::string(c.binding).find("target") != std::string::npos) {
       withoutOwnProbe.replace(withoutOwnProbe.find(R"("components": [{"type": "Probe"}], "button")"),
@@ -135,6 +140,55 @@ TEST_F(EngineTest, BindingsAreCheckedAtLoadNamingFileButtonAndField) {
       ASSERT_EQ(r.errors.size(), 1u) << c.binding;
       EXPECT_EQ(r.errors[0], c.error);
     }
+  }
+}
+
+// A button's "press" entry: absent or true the default feedback, an object tunes it,
+// false drops it; anything else is an error naming the entry.
+TEST_F(EngineTest, AButtonsPressEntryTunesDropsOrIsRefusedByName) {
+  struct Case {
+    const char* press;  // the entry as written, "" for none
+    bool feedback;      // whether the button answers presses
+    float scale, spring;
+    const char* error;  // "" when the entry is sound
+  };
+  const Case cases[] = {
+      {"", true, 0.92f, 0.25f, ""},
+      {"true", true, 0.92f, 0.25f, ""},
+      {"false", false, 0, 0, ""},
+      {R"({"scale": 0.8})", true, 0.8f, 0.25f, ""},
+      {R"({"scale": 0.85, "spring": 0.4})", true, 0.85f, 0.4f, ""},
+      {R"("yes")", false, 0, 0,
+       R"(t.json: b: button.press: expected true, false or an object of fields such as {"scale": 0.92, "spring": 0.25}, got "yes")"},
+      {"0.9", false, 0, 0,
+       R"(t.json: b: button.press: expected true, false or an object of fields such as {"scale": 0.92, "spring": 0.25}, got 0.9)"},
+      {R"({"scale": 2})", false, 0, 0, "t.json: b: button.press.scale: expected from 0.5 to 1, got 2"},
+      {R"({"scale": 0.1})", false, 0, 0, "t.json: b: button.press.scale: expected from 0.5 to 1, got 0.1"},
+      {R"({"spring": 0})", false, 0, 0, "t.json: b: button.press.spring: expected from 0.05 to 2, got 0"},
+      {R"({"spring": "slow"})", false, 0, 0,
+       "t.json: b: button.press.spring: expected a number from -1e6 to 1e6, got \"slow\""},
+      {R"({"squash": 0.9})", false, 0, 0, "t.json: b: button.press.squash: unknown field of PressFeedback"},
+  };
+  for (const auto& c : cases) {
+    const std::string press = *c.press ? std::string(R"(, "press": )") + c.press : "";
+    const std::string text = R"({"objects": [{"name": "b", "components": [{"type": "Probe"}], )"
+                             R"("button": {"component": "Probe", "operation": "bump")" +
+                             press + "}}]}";
+    LoadResult r = readSceneText("t.json", text, "t", -1);
+    if (*c.error) {
+      ASSERT_EQ(r.errors.size(), 1u) << c.press;
+      EXPECT_EQ(r.errors[0], c.error);
+      continue;
+    }
+    ASSERT_TRUE(r.ok()) << c.press << "\n" << r.errors[0];
+    auto built = buildScene(r);
+    const Object& b = *built->findPath("b");
+    ASSERT_NE(b.get<Button>(), nullptr) << c.press;
+    const auto* feedback = b.get<PressFeedback>();
+    ASSERT_EQ(feedback != nullptr, c.feedback) << c.press;
+    if (!feedback) continue;
+    EXPECT_FLOAT_EQ(feedback->scale, c.scale) << c.press;
+    EXPECT_FLOAT_EQ(feedback->spring, c.spring) << c.press;
   }
 }
 
@@ -151,9 +205,7 @@ class SceneLimitsTest : public EngineTest {
     std::filesystem::remove_all(dir);
     EngineTest::TearDown();
   }
-  void write(const std::string& relative, const std::string& text) {
-    std::ofstream(dir / "scenes" / relative) << text;
-  }
+  void write(const std::string& relative, const std::string& text) { std::ofstream(dir / "scenes" / relative) << text; }
   static std::string includes(const std::string& file, int times) {
     std::string list;
     for (int i = 0; i < times; ++i) list += std::string(i ? "," : "") + R"({"include": ")" + file + R"("})";
@@ -167,8 +219,9 @@ TEST_F(SceneLimitsTest, AFileThatIncludesItselfIsACycleReportedOncePerInclude) {
   write("first.json", includes("prefabs/self.json", 1));
   LoadResult r = readScene("first", 0);
   ASSERT_EQ(r.errors.size(), 7u);
-  EXPECT_EQ(r.errors[0],
-            "scenes/prefabs/self.json: (scene): include: \"prefabs/self.json\" is already being read (an include cycle)");
+  EXPECT_EQ(
+      r.errors[0],
+      "scenes/prefabs/self.json: (scene): include: \"prefabs/self.json\" is already being read (an include cycle)");
 }
 
 TEST_F(SceneLimitsTest, IncludeCountsAreBoundedPerFileAndPerScene) {
@@ -222,8 +275,8 @@ TEST_F(SceneLimitsTest, ErrorsPastTheLimitAreCountedNotListed) {
 }
 
 TEST_F(EngineTest, AnObjectKeepsItsOwnKeysNotACopyOfItsChildren) {
-  LoadResult r = readSceneText("t.json", R"({"objects": [{"name": "a", "position": [1, 2], "children": [{"name": "b"}]}]})",
-                               "t", -1);
+  LoadResult r = readSceneText(
+      "t.json", R"({"objects": [{"name": "a", "position": [1, 2], "children": [{"name": "b"}]}]})", "t", -1);
   ASSERT_TRUE(r.ok());
   EXPECT_FALSE(r.roots[0].json.contains("children"));
   EXPECT_TRUE(r.roots[0].json.contains("position"));

@@ -185,6 +185,20 @@ TEST_F(PressFeedbackTest, SwitchedOffWhileHeldItComesBackAtItsOwnSize) {
   EXPECT_EQ(o.localScale(), own);
 }
 
+TEST_F(PressFeedbackTest, ASceneChangeUnderAHeldSurvivorLetsItSpringBack) {
+  Object& corner = object("corner");
+  const Vec3 own = corner.localScale();
+  hold(corner);
+  frames(10);
+  ASSERT_TRUE(SceneManager::get().load("pointer"));
+  frames(1);
+  ASSERT_EQ(scene().name(), "pointer");
+  // The pointer stays down, but the new scene forgot the press: no release will come.
+  frames(framesFor(0.25f));
+  EXPECT_EQ(corner.localScale(), own);
+  EXPECT_EQ(PressSquash::get().tracked(), 0u);
+}
+
 TEST_F(PressFeedbackTest, PressingAgainWhileSpringingSquashesFromWhereItStands) {
   Object& o = object("tuned");
   const Vec3 own = o.localScale();

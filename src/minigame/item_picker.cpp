@@ -60,9 +60,9 @@ bool ItemPicker::unlocked(int i) const {
 
 void ItemPicker::OnEnable() {
   guard("OnEnable", [this] {
+    refresh();
     hintLeft_ = 0;
     hint->setActive(false);
-    refresh();
   });
 }
 

@@ -389,6 +389,19 @@ def clash(rng):
     return normalise(mix((ring, 0.6), (knock, 0.7), (low, 0.5)), 0.75)
 
 
+def locked(rng):
+    """A soft, muffled two-note knock going down: this one is not open yet. Quieter and
+    rounder than "wrong", since it answers a curious tap, not a mistake."""
+    out = []
+    for f, gap in ((392.0, 0.07), (294.0, 0.0)):
+        seconds = 0.11
+        n = int(seconds * RATE)
+        body = mul(tone(f, seconds, ((1, 1.0), (2, 0.25))), env_ad(n, 0.004, 38))
+        felt = mul(lowpass(noise(n, rng), 900), env_ad(n, 0.001, 90))
+        out += mix((body, 1.0), (felt, 0.3)) + silence(gap)
+    return normalise(lowpass(fade(out, 0.002, 0.02), 1800), 0.4)
+
+
 SOUNDS = {
     "click": click,
     "pop": pop,
@@ -406,7 +419,7 @@ SOUNDS = {
     "music": music,
 }
 # The minigame's own sounds.
-SOUNDS.update({"throw": throw, "berry": berry, "clash": clash})
+SOUNDS.update({"throw": throw, "berry": berry, "clash": clash, "locked": locked})
 
 
 def main(argv):

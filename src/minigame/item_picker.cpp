@@ -1,16 +1,20 @@
 #include "minigame/item_picker.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/game_manager.hpp"
 #include "minigame/level_manager.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/core/missing.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/time.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/store.hpp"
+#include "platform/tween/tweens.hpp"
 #include "recipe/scene_lookup.hpp"
 
 namespace fb {
@@ -25,6 +29,19 @@ constexpr Color kChosenFrame{1.0f, 0.82f, 0.25f, 1};  // sunny yellow
 constexpr Color kOpenFrame{1, 1, 1, 1};
 constexpr Color kLockedFrame{0.62f, 0.58f, 0.68f, 1};
 constexpr float kLockedPictureAlpha = 0.35f;
+
+// A locked slot shakes sideways, like a head saying "not yet".
+constexpr float kRefuseShakeSeconds = 0.35f;
+constexpr Vec3 kRefuseShakeStrength{0.09f, 0, 0};  // world units
+constexpr int kRefuseShakeVibrato = 24;            // points per second
+// The toast sits this far above the slot's centre, and no further out to the side than
+// this, so the 2.76-unit pill stays on the panel over the outer columns.
+constexpr float kHintRise = 0.62f;  // world units
+constexpr float kHintMaxX = 1.0f;   // world units
+
+std::string needsText(int price) {
+  return "Needs " + std::to_string(price) + (price == 1 ? " berry" : " berries");
+}
 
 }  // namespace
 
@@ -42,16 +59,51 @@ bool ItemPicker::unlocked(int i) const {
 }
 
 void ItemPicker::OnEnable() {
-  guard("OnEnable", [this] { refresh(); });
+  guard("OnEnable", [this] {
+    refresh();
+    hintLeft_ = 0;
+    hint->setActive(false);
+  });
+}
+
+void ItemPicker::Update() {
+  if (hintLeft_ <= 0) return;
+  hintLeft_ -= Time::deltaTime();
+  setHintAlpha(std::clamp(hintLeft_ / kHintFadeSeconds, 0.0f, 1.0f));
+  if (hintLeft_ <= 0) hint->setActive(false);
 }
 
 void ItemPicker::Pick(int i) {
-  if (!unlocked(i)) return;
+  if (!unlocked(i)) {
+    refuse(i);
+    return;
+  }
   const std::vector<Image>& knives = scene().require<LevelManager>().knives;
   const Image& chosen = imageAt(knives, i);
   GameManager::Instance().knifeName = std::string(chosen.stem());
   Store::get().setInt(kKnifeKey, i + 1);
   refresh();
+}
+
+void ItemPicker::refuse(int i) {
+  Object& slot = slots->child(i);
+  tweens::shakePosition(slot, kRefuseShakeSeconds, kRefuseShakeStrength, kRefuseShakeVibrato);
+  lockedSound->Play();
+  showHint(slot, prices[static_cast<size_t>(i)]);
+}
+
+void ItemPicker::showHint(Object& slot, int price) {
+  hint->require<TextLabel>().value = needsText(price);
+  const Vec3 at = slot.position();
+  hint->setPosition({std::clamp(at.x, -kHintMaxX, kHintMaxX), at.y + kHintRise, at.z});
+  hint->setActive(true);
+  hintLeft_ = kHintSeconds;
+  setHintAlpha(1);
+}
+
+void ItemPicker::setHintAlpha(float alpha) {
+  hint->require<TextLabel>().color.a = alpha;
+  if (auto* pill = hint->get<SpriteRenderer>()) pill->setAlpha(alpha);
 }
 
 void ItemPicker::refresh() {
@@ -75,7 +127,11 @@ void ItemPicker::refresh() {
 }
 
 void ItemPicker::Describe(TypeBuilder<ItemPicker>& t) {
-  t.field("prices", &ItemPicker::prices).field("slots", &ItemPicker::slots).op("Pick", &ItemPicker::Pick);
+  t.field("prices", &ItemPicker::prices)
+      .field("slots", &ItemPicker::slots)
+      .field("hint", &ItemPicker::hint)
+      .field("lockedSound", &ItemPicker::lockedSound)
+      .op("Pick", &ItemPicker::Pick);
 }
 
 FB_REGISTER_COMPONENT(ItemPicker)

@@ -8,6 +8,9 @@
 //
 // Each slot is a child of `slots`: its own sprite is the frame, child 0 the item's picture,
 // child 1 the price label, child 2 the lock; its button calls Pick with the slot's index.
+// Picking a locked item picks nothing: its slot shakes, `lockedSound` plays and the toast
+// `hint` (a sprite with a text label) comes up above the slot saying how many berries the
+// item needs, then fades out.
 #include <string_view>
 #include <vector>
 
@@ -20,6 +23,7 @@ namespace fb {
 template <class T>
 class TypeBuilder;
 class Object;
+class AudioSource;
 
 /// Store key of the chosen item: its index in knives plus 1.
 inline constexpr std::string_view kKnifeKey = "knife";
@@ -31,10 +35,19 @@ class ItemPicker : public Component {
  public:
   std::vector<int> prices;  // berries needed for each item of knives
   Ref<Object> slots;        // one child per item, in the order of knives
+  Ref<Object> hint;         // the toast over a locked slot; switched off while not shown
+  Ref<AudioSource> lockedSound;
+
+  /// Seconds the toast stays, the last kHintFadeSeconds of them fading.
+  static constexpr float kHintSeconds = 1.5f;
+  static constexpr float kHintFadeSeconds = 0.35f;
 
   /// Shows the slots as they stand whenever the panel comes up.
   void OnEnable() override;
-  /// Chooses item i when it is unlocked; a locked or unknown item changes nothing.
+  /// Fades the toast out.
+  void Update() override;
+  /// Chooses item i when it is unlocked; a locked item only answers (shake, sound, toast);
+  /// an unknown item changes nothing.
   void Pick(int i);
   /// Whether the berry total has reached item i's price.
   bool unlocked(int i) const;
@@ -43,6 +56,11 @@ class ItemPicker : public Component {
 
  private:
   void refresh();
+  void refuse(int i);
+  void showHint(Object& slot, int price);
+  void setHintAlpha(float alpha);
+
+  float hintLeft_ = 0;  // seconds until the toast is gone
 };
 
 }  // namespace fb

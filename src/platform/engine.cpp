@@ -7,6 +7,7 @@
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_dispatch.hpp"
+#include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/particle_simulation.hpp"
 #include "platform/routine/scheduler.hpp"
@@ -19,10 +20,13 @@ Engine* gCurrent = nullptr;
 
 Engine::Engine() {
   gCurrent = this;
+  addSystem(Phase::SceneChange, PressSquash::get().unsquashing());
   addSystem(Phase::Input, PointerDispatch::get());
   addSystem(Phase::Physics, Physics2D::get());
   addSystem(Phase::Tweens, TweenSystem::get());
   addSystem(Phase::Tweens, ArgTweenSystem::get());
+  // After every tween, so a pressed control is squashed from the scale its tweens gave it.
+  addSystem(Phase::Tweens, PressSquash::get());
   // Particles move in every run, headless too; the window adds its drawing after this.
   addSystem(Phase::Present, ParticleSimulation::get());
 }
@@ -31,7 +35,9 @@ Engine::~Engine() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
-Engine* Engine::current() { return gCurrent; }
+Engine* Engine::current() {
+  return gCurrent;
+}
 
 void Engine::addSystem(Phase phase, FrameSystem& system) {
   systems_[static_cast<int>(phase)].push_back(&system);

@@ -3,7 +3,8 @@
 // component relies on; it is written here and nowhere else.
 //
 //   1. Scene change   a load asked for earlier replaces the scene now; survivors move over;
-//                     the new scene's components wake (Awake, OnEnable) while it is built.
+//                     the new scene's components wake (Awake, OnEnable) while it is built;
+//                     then the squash of pressed controls drawn last frame comes off.
 //   2. Start          components that woke and have not started, in hierarchy order.
 //   3. Input          pointer press / drag / release on the topmost collider under the
 //                     primary pointer (sorting order, then hierarchy order); buttons fire
@@ -13,7 +14,8 @@
 //   5. Update         every enabled component of an active object.
 //   6. Routines       step routines whose waits are over resume, then due invokes.
 //   7. Tweens         property tweens, then argument-table tweens, advance; completions run
-//                     in the frame in which their tween ends.
+//                     in the frame in which their tween ends; then pressed controls are
+//                     squashed on top of the scale the tweens left (PressSquash).
 //   8. Destroy        objects and components removed this frame are freed.
 //   9. Present        render and audio (backends; headless runs skip drawing).
 #include <cstdint>

@@ -209,6 +209,10 @@ struct Reader {
         error(file.name, d.path, key, "expected an object of fields");
         continue;
       }
+      if (key == "button") {
+        readButton(value, d);
+        continue;
+      }
       d.components.push_back({builtin->second, value, key});
     }
     if (j.contains("components")) readComponents(j["components"], d);
@@ -220,6 +224,29 @@ struct Reader {
       }
     }
     out.push_back(std::move(d));
+  }
+
+  // A button answers presses with a PressFeedback of its own; its "press" entry tunes it
+  // (an object of PressFeedback's fields) or drops it (false).
+  void readButton(const json& part, ObjectDesc& d) {
+    json fields = part;
+    json press = json::object();
+    bool answers = true;
+    if (auto it = fields.find("press"); it != fields.end()) {
+      if (it->is_object()) {
+        press = *it;
+      } else if (it->is_boolean()) {
+        answers = it->get<bool>();
+      } else {
+        error(d.file, d.path, "button.press",
+              "expected true, false or an object of fields such as {\"scale\": 0.92, \"spring\": 0.25}, got " +
+                  describeJson(*it));
+        answers = false;
+      }
+      fields.erase(it);
+    }
+    d.components.push_back({"Button", std::move(fields), "button"});
+    if (answers) d.components.push_back({"PressFeedback", std::move(press), "button.press"});
   }
 
   void readComponents(const json& list, ObjectDesc& d) {

@@ -12,7 +12,10 @@
 
 #include "platform/core/assets.hpp"
 #include "platform/core/manifest.hpp"
+#include "platform/core/object.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/services/adverts.hpp"
 #include "platform/services/links.hpp"
 #include "support/engine_fixture.hpp"
@@ -123,6 +126,34 @@ TEST_P(SteadyFrames, AllocatesNothingOnceSettled) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SteadyFrames, ::testing::ValuesIn(shippedScenes()),
                          [](const ::testing::TestParamInfo<std::string>& p) { return p.param; });
+
+// A control held, dragged off and let go (a cancel, so the scene stays): its squash and
+// spring back allocate nothing either. The first press fills the hit test's caches, so
+// the second one is measured.
+TEST_F(SteadyFrames, AHeldControlAllocatesNothing) {
+  ASSERT_TRUE(enter("MainMenu"));
+  for (int f = 0; f < kSettle; ++f) engine->frame(kFrame);
+  Object* play = SceneManager::get().current().findAny("play_btn");
+  ASSERT_TRUE(play && play->activeInHierarchy());
+  const Vec3 own = play->localScale();
+  auto frameWith = [&](Vec3 world, bool down) {
+    Input::setPointer(Camera::worldToScreen(world), down);
+    const long long before = gAllocations.load(std::memory_order_relaxed);
+    engine->frame(kFrame);
+    return gAllocations.load(std::memory_order_relaxed) - before;
+  };
+  auto holdAndCancel = [&] {
+    long long spent = 0;
+    for (int f = 0; f < 30; ++f) spent += frameWith(play->position(), true);
+    EXPECT_LT(play->localScale().x, own.x) << "held";
+    for (int f = 0; f < 10; ++f) spent += frameWith({2.5f, -1, 0}, true);
+    for (int f = 0; f < 30; ++f) spent += frameWith({2.5f, -1, 0}, false);
+    EXPECT_EQ(play->localScale(), own) << "sprung back";
+    return spent;
+  };
+  holdAndCancel();
+  EXPECT_EQ(holdAndCancel(), 0);
+}
 
 // The counter is the one in use: an allocation between two reads is seen.
 TEST(AllocationCounter, SeesAnAllocation) {

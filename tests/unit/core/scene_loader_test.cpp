@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/input/button.hpp"
+#include "platform/input/press_feedback.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 
@@ -140,6 +142,55 @@ TEST_F(EngineTest, BindingsAreCheckedAtLoadNamingFileButtonAndField) {
       ASSERT_EQ(r.errors.size(), 1u) << c.binding;
       EXPECT_EQ(r.errors[0], c.error);
     }
+  }
+}
+
+// A button's "press" entry: absent or true the default feedback, an object tunes it,
+// false drops it; anything else is an error naming the entry.
+TEST_F(EngineTest, AButtonsPressEntryTunesDropsOrIsRefusedByName) {
+  struct Case {
+    const char* press;  // the entry as written, "" for none
+    bool feedback;      // whether the button answers presses
+    float scale, spring;
+    const char* error;  // "" when the entry is sound
+  };
+  const Case cases[] = {
+      {"", true, 0.92f, 0.25f, ""},
+      {"true", true, 0.92f, 0.25f, ""},
+      {"false", false, 0, 0, ""},
+      {R"({"scale": 0.8})", true, 0.8f, 0.25f, ""},
+      {R"({"scale": 0.85, "spring": 0.4})", true, 0.85f, 0.4f, ""},
+      {R"("yes")", false, 0, 0,
+       R"(t.json: b: button.press: expected true, false or an object of fields such as {"scale": 0.92, "spring": 0.25}, got "yes")"},
+      {"0.9", false, 0, 0,
+       R"(t.json: b: button.press: expected true, false or an object of fields such as {"scale": 0.92, "spring": 0.25}, got 0.9)"},
+      {R"({"scale": 2})", false, 0, 0, "t.json: b: button.press.scale: expected from 0.5 to 1, got 2"},
+      {R"({"scale": 0.1})", false, 0, 0, "t.json: b: button.press.scale: expected from 0.5 to 1, got 0.1"},
+      {R"({"spring": 0})", false, 0, 0, "t.json: b: button.press.spring: expected from 0.05 to 2, got 0"},
+      {R"({"spring": "slow"})", false, 0, 0,
+       "t.json: b: button.press.spring: expected a number from -1e6 to 1e6, got \"slow\""},
+      {R"({"squash": 0.9})", false, 0, 0, "t.json: b: button.press.squash: unknown field of PressFeedback"},
+  };
+  for (const auto& c : cases) {
+    const std::string press = *c.press ? std::string(R"(, "press": )") + c.press : "";
+    const std::string text = R"({"objects": [{"name": "b", "components": [{"type": "Probe"}], )"
+                             R"("button": {"component": "Probe", "operation": "bump")" +
+                             press + "}}]}";
+    LoadResult r = readSceneText("t.json", text, "t", -1);
+    if (*c.error) {
+      ASSERT_EQ(r.errors.size(), 1u) << c.press;
+      EXPECT_EQ(r.errors[0], c.error);
+      continue;
+    }
+    ASSERT_TRUE(r.ok()) << c.press << "\n" << r.errors[0];
+    auto built = buildScene(r);
+    const Object& b = *built->findPath("b");
+    ASSERT_NE(b.get<Button>(), nullptr) << c.press;
+    const auto* feedback = b.get<PressFeedback>();
+    ASSERT_EQ(feedback != nullptr, c.feedback) << c.press;
+    if (!feedback) continue;
+    EXPECT_FLOAT_EQ(feedback->scale, c.scale) << c.press;
+    EXPECT_FLOAT_EQ(feedback->spring, c.spring) << c.press;
   }
 }
 

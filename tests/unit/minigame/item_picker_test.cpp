@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "minigame_fixture.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/store.hpp"
+#include "platform/tween/tween_system.hpp"
 
 namespace fb {
 namespace {
@@ -62,6 +64,57 @@ TEST_F(ItemPickerTest, PickingAnUnlockedItemChoosesItForTheNextBoardAndTheNextRu
   level().call("RestartGame");
   frames(3);
   EXPECT_EQ(object("object").require<SpriteRenderer>().sprite.path(), "minigame/dart_blue");
+}
+
+TEST_F(ItemPickerTest, ALockedItemShakesItsSlotSoundsAndSaysWhatItNeedsThenFades) {
+  struct Case {
+    int slot;
+    const char* says;
+    float x;  // where the toast stands: over the slot, kept on the panel at the edges
+  };
+  const Case cases[] = {{5, "Needs 15 berries", -0.5f}, {1, "Needs 1 berry", -0.5f}, {15, "Needs 200 berries", 1.0f}};
+  ItemPicker& picker = panelWith(0);
+  Object& hint = object("hint");
+  EXPECT_FALSE(hint.activeSelf());
+  for (const auto& c : cases) {
+    const Vec3 rest = slot(c.slot).localPosition();
+    picker.Pick(c.slot);
+    const auto shakes = TweenSystem::get().tweensOf(slot(c.slot));
+    ASSERT_EQ(shakes.size(), 1u) << c.slot;
+    EXPECT_EQ(shakes[0].kind, TweenKind::ShakePosition);
+    EXPECT_TRUE(object("picker").require<AudioSource>().isPlaying()) << c.slot;
+    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_EQ(hint.require<TextLabel>().value, c.says);
+    EXPECT_NEAR(hint.position().x, c.x, 1e-4f) << c.slot;
+    EXPECT_NEAR(hint.position().y, slot(c.slot).position().y + 0.62f, 1e-4f) << c.slot;
+
+    frames(10);
+    EXPECT_NE(slot(c.slot).localPosition(), rest) << "shaking";
+    EXPECT_FLOAT_EQ(hint.require<TextLabel>().color.a, 1);
+    frames(static_cast<int>((ItemPicker::kHintSeconds - ItemPicker::kHintFadeSeconds) * 60) - 8);
+    const float fading = hint.require<SpriteRenderer>().alpha();
+    EXPECT_GT(fading, 0);
+    EXPECT_LT(fading, 1);
+    EXPECT_FLOAT_EQ(hint.require<TextLabel>().color.a, fading);
+    frames(static_cast<int>(ItemPicker::kHintFadeSeconds * 60) + 1);
+    EXPECT_FALSE(hint.activeSelf()) << c.slot;
+    EXPECT_EQ(slot(c.slot).localPosition(), rest) << "the shake ends where the slot stands";
+  }
+  EXPECT_FALSE(GameManager::Instance().knifeName.has_value()) << "nothing was picked";
+  EXPECT_EQ(Store::get().getInt(kKnifeKey), 0);
+}
+
+TEST_F(ItemPickerTest, AnOpenItemPicksWithoutAToastAndThePanelOpensWithoutOne) {
+  ItemPicker& picker = panelWith(1);
+  picker.Pick(3);  // locked: the toast comes up
+  EXPECT_TRUE(object("hint").activeSelf());
+  object("game_over").setActive(false);
+  object("game_over").setActive(true);
+  EXPECT_FALSE(object("hint").activeSelf()) << "a panel that comes up again starts clean";
+  picker.Pick(1);
+  EXPECT_FALSE(object("hint").activeSelf());
+  EXPECT_TRUE(TweenSystem::get().tweensOf(slot(1)).empty());
+  EXPECT_EQ(GameManager::Instance().knifeName, std::string(level().knives[1].stem()));
 }
 
 TEST_F(ItemPickerTest, AStoredChoiceOutsideTheListIsIgnored) {

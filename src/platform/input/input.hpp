@@ -22,7 +22,8 @@ class Input {
   /// The primary pointer in world units.
   static Vec3 pointerWorld();
   static bool pointerHeld();
-  /// Whether the primary pointer went down in this frame.
+  /// Whether the primary pointer went down in this frame, inside the 9:16 view (a press
+  /// beside it, in a window of another shape, is not one).
   static bool pointerWentDown();
   static bool pointerWentUp();
   /// Whether the back key (Escape, the device's back button) is held in this frame.

@@ -100,6 +100,12 @@ class Object final : public Tracked {
   /// reach only the objects of its own subtree (see PointerDispatch).
   bool modal() const { return modal_; }
   void setModal(bool on) { modal_ = on; }
+  /// Whether this object and its subtree are part of the interface (buttons, labels,
+  /// toasts, dialogs): pictures of the scene leave them out.
+  bool isInterface() const { return interface_; }
+  void setInterface(bool on) { interface_ = on; }
+  /// Whether this object or one of its parents is part of the interface.
+  bool inInterface() const;
 
  private:
   friend class Scene;
@@ -114,6 +120,7 @@ class Object final : public Tracked {
   bool active_ = true;
   bool keepAcrossLoads_ = false;
   bool modal_ = false;
+  bool interface_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform local_;

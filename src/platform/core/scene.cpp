@@ -97,6 +97,7 @@ std::unique_ptr<Object> cloneTree(const Object& original) {
   auto copy = std::make_unique<Object>(original.name());
   copy->setTag(original.tag());
   copy->setModal(original.modal());
+  copy->setInterface(original.isInterface());
   copy->setActive(original.activeSelf());
   copy->setLocalPosition(original.localPosition());
   copy->setLocalRotation(original.localRotation());

@@ -10,8 +10,9 @@
 
 namespace fb {
 
-void DrawList::collect(const Object& object, const Pose& parent, uint32_t& sequence) {
+void DrawList::collect(const Object& object, const Pose& parent, uint32_t& sequence, DrawFilter filter) {
   if (!object.activeSelf()) return;
+  if (filter == DrawFilter::WithoutInterface && object.isInterface()) return;
   const Pose pose = parent.compose(object.local());
   for (const auto& c : object.components()) {
     if (c->removed() || !c->enabled()) continue;
@@ -25,16 +26,16 @@ void DrawList::collect(const Object& object, const Pose& parent, uint32_t& seque
       if (!p->particles().empty()) collected_.push_back({DrawItem::Kind::Particles, p->order, sequence++, p, pose});
     }
   }
-  for (const auto& child : object.children()) collect(*child, pose, sequence);
+  for (const auto& child : object.children()) collect(*child, pose, sequence, filter);
 }
 
-void DrawList::build(std::span<const Scene* const> scenes) {
+void DrawList::build(std::span<const Scene* const> scenes, DrawFilter filter) {
   collected_.clear();
   uint32_t sequence = 0;
   const Pose identity;
   for (const Scene* scene : scenes) {
     if (!scene) continue;
-    for (const auto& root : scene->roots()) collect(*root, identity, sequence);
+    for (const auto& root : scene->roots()) collect(*root, identity, sequence, filter);
   }
   if (!sameAsLastBuild()) sortCollected();
   items_.clear();
@@ -65,10 +66,10 @@ void DrawList::sortCollected() {
   });
 }
 
-void DrawList::buildCurrent() {
+void DrawList::buildCurrent(DrawFilter filter) {
   SceneManager& sm = SceneManager::get();
   const Scene* scenes[2] = {sm.currentOrNull(), &sm.survivors()};
-  build(scenes);
+  build(scenes, filter);
 }
 
 int DrawList::sortingOrderOf(const Object& object) {

@@ -55,12 +55,12 @@ bool SceneRenderer::settled(uint64_t key, int width, int height) {
   return first || s.run >= kSettleFrames;
 }
 
-void SceneRenderer::drawCurrent(const View& view, int belowOrder) {
-  list_.buildCurrent();
-  draw(list_, view, belowOrder);
+void SceneRenderer::drawCurrent(const View& view, DrawFilter filter) {
+  list_.buildCurrent(filter);
+  draw(list_, view);
 }
 
-void SceneRenderer::draw(const DrawList& list, const View& view, int belowOrder) {
+void SceneRenderer::draw(const DrawList& list, const View& view) {
   ++frame_;
   textures_.beginFrame();
   texts_.beginFrame();
@@ -68,7 +68,6 @@ void SceneRenderer::draw(const DrawList& list, const View& view, int belowOrder)
   const SDL_Rect clip{view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height};
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const DrawItem& item : list.items()) {
-    if (item.order >= belowOrder) break;  // the list is sorted by order
     switch (item.kind) {
       case DrawItem::Kind::Sprite:
         drawSprite(static_cast<const SpriteRenderer&>(*item.component), item.pose, view);

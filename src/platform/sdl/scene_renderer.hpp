@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <climits>
 #include <unordered_map>
 #include <vector>
 
@@ -27,10 +26,10 @@ class SceneRenderer {
 
   /// Fills the target: bars outside the view's 9:16 area, background inside it.
   void clear(const View& view);
-  /// Draws the items in order into the view, those with a sorting order below belowOrder.
-  void draw(const DrawList& list, const View& view, int belowOrder = INT_MAX);
-  /// Builds the list of the current scene and survivors and draws it.
-  void drawCurrent(const View& view, int belowOrder = INT_MAX);
+  /// Draws the items in order into the view.
+  void draw(const DrawList& list, const View& view);
+  /// Builds the list of the current scene and survivors (what the filter lets in) and draws it.
+  void drawCurrent(const View& view, DrawFilter filter = DrawFilter::Everything);
 
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }

@@ -210,6 +210,12 @@ int32_t Store::increment(std::string_view key) {
   return getInt(key);
 }
 
+bool Store::raise(std::string_view key, int32_t value) {
+  if (value <= getInt(key)) return false;
+  setInt(key, value);
+  return true;
+}
+
 void Store::clearMemory() { values_.clear(); }
 
 bool Store::save() const {

@@ -297,8 +297,7 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
         "a number of degrees within 1e5");
   check("survive", [](const json& v) { return v.is_boolean(); }, "true or false");
   check("modal", [](const json& v) { return v.is_boolean(); }, "true or false");
-  check(
-      "interface", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check("interface", [](const json& v) { return v.is_boolean(); }, "true or false");
   if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 

@@ -9,12 +9,15 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/button.hpp"
 #include "platform/services/links.hpp"
+#include "platform/tween/tweens.hpp"
 
 namespace fb {
 
 namespace {
 constexpr float kLeaveDelay = 1.0f;  // seconds from the press to a scene load
 constexpr float kLinkDelay = 0.5f;   // seconds from the press to a link
+constexpr float kPanelDelay = 0.5f;  // seconds from the press to the panel's motion
+constexpr float kPanelTime = 0.5f;   // seconds the panel grows or shrinks
 
 const std::string& manifestValue(const char* key) {
   const auto& values = SceneManager::get().manifest().values;
@@ -37,8 +40,12 @@ void Paused_Menu::Resume_Fun() {
 }
 
 void Paused_Menu::growPanel(float scale, const char* ease) {
-  argtweens::scaleTo(scene().require("P_Bg"),
-                     {{"scale", Vec3{scale, scale, scale}}, {"time", 0.5f}, {"easeType", ease}, {"delay", 0.5f}});
+  argtweens::scaleTo(
+      scene().require("P_Bg"),
+      {{"scale", Vec3{scale, scale, scale}}, {"time", kPanelTime}, {"easeType", ease}, {"delay", kPanelDelay}});
+  // A dim that grew with the panel would shrink as a dark rectangle: it fades instead,
+  // from wherever it stands when the panel starts to move, as the panel's scale does.
+  tweens::fade(scene().require("P_Dim"), scale > 0 ? dimAlpha : 0, kPanelTime).delay(kPanelDelay).ease(Ease::Linear);
 }
 
 void Paused_Menu::setButtons(bool menuShown) {
@@ -99,7 +106,9 @@ Routine Paused_Menu::More_Page() {
 }
 
 void Paused_Menu::Describe(TypeBuilder<Paused_Menu>& t) {
-  t.op("Paused_Fun", &Paused_Menu::Paused_Fun)
+  t.field("dimAlpha", &Paused_Menu::dimAlpha)
+      .range(0, 1)
+      .op("Paused_Fun", &Paused_Menu::Paused_Fun)
       .op("Resume_Fun", &Paused_Menu::Resume_Fun)
       .op("Home_Fun", &Paused_Menu::Home_Fun)
       .op("Back_Fun", &Paused_Menu::Back_Fun)

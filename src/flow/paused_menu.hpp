@@ -1,10 +1,11 @@
 #pragma once
 // Paused_Menu: a pause menu that grows the panel "P_Bg" in and shrinks it away (each 0.5 s
 // after the press, over 0.5 s), swapping which of the buttons "Paused_Menu" (opens) and
-// "P_Resume_X" (closes) can be pressed. The game goes on while it is shown. It leads home,
-// one scene back or to a restart 1 s after the press, all as direct loads without the
-// loading screen, and opens the maker's three pages 0.5 s after the press. Every operation
-// logs one line.
+// "P_Resume_X" (closes) can be pressed. The screen-wide dim "P_Dim" behind the panel fades
+// to dimAlpha and back over the same half second. The game goes on while it is shown. It
+// leads home, one scene back or to a restart 1 s after the press, all as direct loads
+// without the loading screen, and opens the maker's three pages 0.5 s after the press.
+// Every operation logs one line.
 #include "platform/core/component.hpp"
 
 namespace fb {
@@ -26,6 +27,8 @@ class Paused_Menu : public Component {
   Routine More_Page();
 
   static void Describe(TypeBuilder<Paused_Menu>& t);
+
+  float dimAlpha = 0.5f;  // the dim's alpha while the panel is shown
 
  private:
   void growPanel(float scale, const char* ease);

@@ -92,7 +92,12 @@ void gameplay::Start() {
 }
 
 void gameplay::Update() {
-  if (scene().require<LevelManager>().isGameOver) return;
+  if (const LevelManager& level = scene().require<LevelManager>(); level.isGameOver) {
+    // Only the ready item is still switched on after a collision; its fins would stick out
+    // under the panel.
+    if (level.ExitPanel->activeSelf()) object().setActive(false);
+    return;
+  }
   c_object_rotation_mode& board = scene().require<c_object_rotation_mode>();
   // A press while this item is in flight is not a throw: every landing lowers the count,
   // and the count must never pass below 0.
@@ -113,7 +118,7 @@ void gameplay::Throw() {
   scene().require("s_hit").require<AudioSource>().Play();
   int32_t& score = GameManager::Instance().GameScoreCounter;
   score = saturatingIncrement(score);
-  setText(scene(), "score_counter_text", std::to_string(score));
+  scene().require<LevelManager>().showScore();
 }
 
 void gameplay::landing() {
@@ -186,12 +191,7 @@ Routine gameplay::wait_to_disable() {
   flash.setLocalScale({1, 1, 0});
   spriteOf(flash).color = Color{1, 1, 1, kFlashAlpha};
   tweens::fade(flash, 0, kFlashSeconds).ease(Ease::Linear);
-
-  LevelManager& level = scene().require<LevelManager>();
-  level.ExitPanel->setActive(true);
-  level.GP_load->setActive(false);
-  setText(scene(), "score_text", std::to_string(GameManager::Instance().GameScoreCounter));
-  setText(scene(), "level_text", "stage " + std::to_string(Store::get().getInt("level")));
+  scene().require<LevelManager>().showGameOver();
 }
 
 void gameplay::Describe(TypeBuilder<gameplay>&) {}

@@ -1,21 +1,26 @@
 #include "minigame/level_manager.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "flow/game_manager.hpp"
 #include "flow/scene_handoff.hpp"
 #include "minigame/item_picker.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/store.hpp"
 #include "platform/tween/tweens.hpp"
 #include "recipe/scene_lookup.hpp"
 
@@ -43,6 +48,10 @@ constexpr int kHurdleDraws = 8;
 // Only the first sprites of knives are compared with the chosen name.
 constexpr size_t kComparedKnives = 16;
 
+void setText(const Scene& scene, std::string_view name, std::string value) {
+  scene.require(name).require<TextLabel>().value = std::move(value);
+}
+
 }  // namespace
 
 void LevelManager::Start() {
@@ -50,8 +59,30 @@ void LevelManager::Start() {
   dressItem();
   themeBackground();
   placeHurdles();
-  scene().require("score_counter_text").require<TextLabel>().value =
-      std::to_string(GameManager::Instance().GameScoreCounter);
+  showScore();
+}
+
+void LevelManager::showScore() {
+  const int32_t score = GameManager::Instance().GameScoreCounter;
+  setText(scene(), "score_counter_text", std::to_string(score));
+  setText(scene(), "best_counter_text", "best " + std::to_string(std::max(score, Store::get().getInt(kBestKey))));
+}
+
+void LevelManager::showGameOver() {
+  ExitPanel->setActive(true);
+  GP_load->setActive(false);
+  const int32_t score = GameManager::Instance().GameScoreCounter;
+  setText(scene(), "score_text", std::to_string(score));
+  setText(scene(), "level_text", "stage " + std::to_string(Store::get().getInt("level")));
+  // The picker's prices are in berries: the total stands beside them.
+  setText(scene(), "berries_text", std::to_string(Store::get().getInt("coin")));
+  const bool rose = Store::get().raise(kBestKey, score);
+  setText(scene(), "best_text", std::to_string(Store::get().getInt(kBestKey)));
+  if (!rose) return;
+  Log::debug("new best " + std::to_string(score));
+  newBest->setActive(true);
+  particlesOf(scene().require("best_burst")).Play();
+  scene().require("s_best").require<AudioSource>().Play();
 }
 
 void LevelManager::fadeIn() {
@@ -120,6 +151,7 @@ void LevelManager::Describe(TypeBuilder<LevelManager>& t) {
       .field("arrAllBoard", &LevelManager::arrAllBoard)
       .field("ExitPanel", &LevelManager::ExitPanel)
       .field("GP_load", &LevelManager::GP_load)
+      .field("newBest", &LevelManager::newBest)
       .field("isGameOver", &LevelManager::isGameOver)
       .op("RestartGame", &LevelManager::RestartGame)
       .op("Home", &LevelManager::Home)

@@ -27,6 +27,13 @@ bool Object::activeInHierarchy() const {
   return true;
 }
 
+bool Object::inInterface() const {
+  for (const Object* o = this; o; o = o->parent_) {
+    if (o->interface_) return true;
+  }
+  return false;
+}
+
 void Object::setActive(bool active) {
   if (active_ == active) return;
   const bool wasLive = activeInHierarchy();

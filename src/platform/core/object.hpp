@@ -104,6 +104,12 @@ class Object final : public Tracked {
   /// window, past the 9:16 view that clips everything else.
   bool backdrop() const { return backdrop_; }
   void setBackdrop(bool on) { backdrop_ = on; }
+  /// Whether this object and its subtree are part of the interface (buttons, labels,
+  /// toasts, dialogs): pictures of the scene leave them out.
+  bool isInterface() const { return interface_; }
+  void setInterface(bool on) { interface_ = on; }
+  /// Whether this object or one of its parents is part of the interface.
+  bool inInterface() const;
 
  private:
   friend class Scene;
@@ -119,6 +125,7 @@ class Object final : public Tracked {
   bool keepAcrossLoads_ = false;
   bool modal_ = false;
   bool backdrop_ = false;
+  bool interface_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform local_;

@@ -42,13 +42,13 @@ int parseInt(const std::string& word) {
   return static_cast<int>(v);
 }
 
-namespace {
-
 bool parseBool(const std::string& word) {
   if (word == "true") return true;
   if (word == "false") return false;
   throw ScriptError("\"" + word + "\" is not true or false");
 }
+
+namespace {
 
 void check(bool ok, const std::string& expected, const std::string& actual) {
   if (!ok) throw ScriptError("expected " + expected + ", got " + actual);
@@ -229,7 +229,7 @@ void ScenarioRunner::expect(const std::vector<std::string>& w) {
     check(parseInt(w[2]) == actual, w[2], std::to_string(actual));
   } else if (what == "log") {
     check(Log::contains(w[2]), "a log line containing \"" + w[2] + "\"", "none");
-  } else if (what == "photo" || what == "photo-matches") {
+  } else if (what == "photo" || what == "photo-matches" || what == "photo-band") {
     expectPhoto(w, services_.screenshotDir);
   } else if (what == "quit") {
     const bool actual = Application::quitRequested();

@@ -21,6 +21,7 @@
 namespace fb {
 
 float parseNumber(const std::string& word);
+bool parseBool(const std::string& word);
 
 namespace {
 
@@ -161,6 +162,8 @@ void ScenarioRunner::execute(const ScriptLine& line) {
   } else if (cmd == "set" && w.size() >= 4 && w[1] == "record") {
     const RecordFields* rec = RecordFields::installed();
     if (!rec || !rec->read(w[2], w[3])) throw ScriptError("cannot set record field " + w[2] + " to " + w[3]);
+  } else if (cmd == "set" && w.size() >= 4 && w[1] == "active") {
+    requireTarget(w[2]).setActive(parseBool(w[3]));
   } else if (cmd == "load") {
     need(2);
     const int failedBefore = SceneManager::get().failedLoads();

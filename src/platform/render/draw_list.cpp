@@ -10,8 +10,9 @@
 
 namespace fb {
 
-void DrawList::collect(const Object& object, const Pose& parent, uint32_t& sequence) {
+void DrawList::collect(const Object& object, const Pose& parent, uint32_t& sequence, DrawFilter filter) {
   if (!object.activeSelf()) return;
+  if (filter == DrawFilter::WithoutInterface && object.isInterface()) return;
   const Pose pose = parent.compose(object.local());
   const bool backdrop = object.backdrop();
   for (const auto& c : object.components()) {
@@ -27,16 +28,16 @@ void DrawList::collect(const Object& object, const Pose& parent, uint32_t& seque
         collected_.push_back({DrawItem::Kind::Particles, p->order, sequence++, p, pose, backdrop});
     }
   }
-  for (const auto& child : object.children()) collect(*child, pose, sequence);
+  for (const auto& child : object.children()) collect(*child, pose, sequence, filter);
 }
 
-void DrawList::build(std::span<const Scene* const> scenes) {
+void DrawList::build(std::span<const Scene* const> scenes, DrawFilter filter) {
   collected_.clear();
   uint32_t sequence = 0;
   const Pose identity;
   for (const Scene* scene : scenes) {
     if (!scene) continue;
-    for (const auto& root : scene->roots()) collect(*root, identity, sequence);
+    for (const auto& root : scene->roots()) collect(*root, identity, sequence, filter);
   }
   if (!sameAsLastBuild()) sortCollected();
   items_.clear();
@@ -67,10 +68,10 @@ void DrawList::sortCollected() {
   });
 }
 
-void DrawList::buildCurrent() {
+void DrawList::buildCurrent(DrawFilter filter) {
   SceneManager& sm = SceneManager::get();
   const Scene* scenes[2] = {sm.currentOrNull(), &sm.survivors()};
-  build(scenes);
+  build(scenes, filter);
 }
 
 int DrawList::sortingOrderOf(const Object& object) {

@@ -16,6 +16,10 @@ class Component;
 class Object;
 class Scene;
 
+/// What a build collects: everything, or the scene without the objects marked as
+/// interface and their subtrees (pictures of the drink).
+enum class DrawFilter : uint8_t { Everything, WithoutInterface };
+
 struct DrawItem {
   enum class Kind : uint8_t { Sprite, Text, Particles };
   Kind kind = Kind::Sprite;
@@ -32,9 +36,9 @@ class DrawList {
   /// order depends only on the sorting orders in hierarchy order, so it is sorted again
   /// only when that sequence changed (an order, or what is drawn); otherwise the last
   /// build's drawing order is applied to the new poses.
-  void build(std::span<const Scene* const> scenes);
+  void build(std::span<const Scene* const> scenes, DrawFilter filter = DrawFilter::Everything);
   /// The current scene and the survivors, as the window and screenshots draw them.
-  void buildCurrent();
+  void buildCurrent(DrawFilter filter = DrawFilter::Everything);
   std::span<const DrawItem> items() const { return items_; }
   /// How many builds had to sort (tests: a build that changed nothing does not).
   size_t sorts() const { return sorts_; }
@@ -44,7 +48,7 @@ class DrawList {
   static int sortingOrderOf(const Object& object);
 
  private:
-  void collect(const Object& object, const Pose& parent, uint32_t& sequence);
+  void collect(const Object& object, const Pose& parent, uint32_t& sequence, DrawFilter filter);
   bool sameAsLastBuild() const;
   void sortCollected();
 

@@ -1,14 +1,43 @@
 #include "platform/render/photo.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <string_view>
 
+#include "platform/core/math.hpp"
 #include "platform/sdl/software_target.hpp"
+#include "platform/services/store.hpp"
 
 namespace fb {
+namespace {
+
+// N of "drink-N.png", or 0 for any other name.
+int numberOf(std::string_view name) {
+  constexpr std::string_view kPrefix = "drink-";
+  constexpr std::string_view kSuffix = ".png";
+  if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+    return 0;
+  const std::string_view digits = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+  int n = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  return ec == std::errc() && end == digits.data() + digits.size() && n > 0 ? n : 0;
+}
+
+}  // namespace
 
 PhotoAlbum& PhotoAlbum::get() {
   static PhotoAlbum album;
   return album;
+}
+
+int PhotoAlbum::nextNumber() const {
+  namespace fs = std::filesystem;
+  int highest = std::max(0, Store::get().getInt(kNumberKey));
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+    highest = std::max(highest, numberOf(it->path().filename().string()));
+  return saturatingIncrement(highest);
 }
 
 bool PhotoAlbum::save(std::string& path, std::string& error) {
@@ -23,14 +52,13 @@ bool PhotoAlbum::save(std::string& path, std::string& error) {
     error = "cannot make the folder " + folder_;
     return false;
   }
-  fs::path file;
-  for (int n = 1;; ++n) {
-    file = fs::path(folder_) / ("drink-" + std::to_string(n) + ".png");
-    if (!fs::exists(file, ec)) break;
-  }
+  const int number = nextNumber();
+  const fs::path file = fs::path(folder_) / ("drink-" + std::to_string(number) + ".png");
   SoftwareTarget& target = SoftwareTarget::get();
-  if (!target.drawBelowOrder(kInterfaceOrder, error) || !target.savePng(file.string(), error)) return false;
+  if (!target.drawWithoutInterface(error) || !target.savePng(file.string(), error)) return false;
+  Store::get().raise(kNumberKey, number);
   path = file.string();
+  previous_ = std::move(last_);
   last_ = path;
   if (afterSave_) afterSave_(path);
   return true;

@@ -1,9 +1,14 @@
 #pragma once
-// Pictures of the finished drink: the current scene drawn without its interface (sorting
-// orders 50 and up: buttons, labels, toasts, dialogs) into a 540x960 PNG in the album's
-// folder, named drink-N.png with the first N not yet taken. The app sets the folder at
-// start-up: the desktop's pictures folder (else the prefs folder), or the screenshots
-// folder in headless runs.
+// Pictures of the finished drink: the current scene drawn without the objects marked as
+// interface (buttons, labels, toasts, dialogs and what lies under them) into a 540x960
+// PNG in the album's folder, named drink-N.png. N goes on from the highest number given
+// out so far, kept in the store under "photo", and from the highest drink-N.png in the
+// folder: numbers never go back, even when pictures were deleted, so a new picture never
+// takes the name of one the player already shared or moved away. The browser build's
+// folder lives in the page's memory and is empty after a reload; the store (kept in the
+// browser's storage) carries the number on there. The app sets the folder at start-up:
+// the desktop's pictures folder (else the prefs folder), or the screenshots folder in
+// headless runs.
 #include <functional>
 #include <string>
 
@@ -11,8 +16,8 @@ namespace fb {
 
 class PhotoAlbum {
  public:
-  /// The interface band starts here; everything drawn below it is in the picture.
-  static constexpr int kInterfaceOrder = 50;
+  /// The store key of the last picture number given out.
+  static constexpr const char* kNumberKey = "photo";
 
   static PhotoAlbum& get();
   /// Empty: no folder, every save fails.
@@ -21,8 +26,13 @@ class PhotoAlbum {
   /// Draws and writes one picture; the written path, or false with error set (the folder
   /// cannot be made, the file cannot be written, nothing can be drawn).
   bool save(std::string& path, std::string& error);
+  /// The number the next picture gets: one past the highest of the stored number and the
+  /// drink-N.png files in the folder.
+  int nextNumber() const;
   /// The path of the last picture written in this run; empty before the first.
   const std::string& lastPath() const { return last_; }
+  /// The path of the picture written before the last one in this run; empty before the second.
+  const std::string& previousPath() const { return previous_; }
   /// Called with the path of each picture written (the browser build hands it to the page
   /// as a download).
   void setAfterSave(std::function<void(const std::string&)> hook) { afterSave_ = std::move(hook); }
@@ -30,6 +40,7 @@ class PhotoAlbum {
  private:
   std::string folder_;
   std::string last_;
+  std::string previous_;
   std::function<void(const std::string&)> afterSave_;
 };
 

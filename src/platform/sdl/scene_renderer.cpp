@@ -65,12 +65,12 @@ bool SceneRenderer::settled(uint64_t key, int width, int height) {
   return first || s.run >= kSettleFrames;
 }
 
-void SceneRenderer::drawCurrent(const View& view, int belowOrder) {
-  list_.buildCurrent();
-  draw(list_, view, belowOrder);
+void SceneRenderer::drawCurrent(const View& view, DrawFilter filter) {
+  list_.buildCurrent(filter);
+  draw(list_, view);
 }
 
-void SceneRenderer::draw(const DrawList& list, const View& view, int belowOrder) {
+void SceneRenderer::draw(const DrawList& list, const View& view) {
   ++frame_;
   textures_.beginFrame();
   texts_.beginFrame();
@@ -78,7 +78,6 @@ void SceneRenderer::draw(const DrawList& list, const View& view, int belowOrder)
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (const DrawItem& item : list.items()) {
-    if (item.order >= belowOrder) break;  // the list is sorted by order
     clipTo(item.backdrop, view);
     switch (item.kind) {
       case DrawItem::Kind::Sprite:

@@ -5,7 +5,6 @@
 // SDL_RenderGeometry batch.
 #include <SDL.h>
 
-#include <climits>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -27,11 +26,11 @@ class SceneRenderer {
 
   /// Fills the whole target with the colour under every scene.
   void clear();
-  /// Draws the items in order, those with a sorting order below belowOrder. Backdrop
-  /// items cover the whole target; everything else is clipped to the view's 9:16 area.
-  void draw(const DrawList& list, const View& view, int belowOrder = INT_MAX);
-  /// Builds the list of the current scene and survivors and draws it.
-  void drawCurrent(const View& view, int belowOrder = INT_MAX);
+  /// Draws the items in order. Backdrop items cover the whole target; everything else is
+  /// clipped to the view's 9:16 area.
+  void draw(const DrawList& list, const View& view);
+  /// Builds the list of the current scene and survivors (what the filter lets in) and draws it.
+  void drawCurrent(const View& view, DrawFilter filter = DrawFilter::Everything);
 
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }

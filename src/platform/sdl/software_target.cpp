@@ -66,14 +66,14 @@ bool SoftwareTarget::drawCurrent(std::string& error) {
   return true;
 }
 
-bool SoftwareTarget::drawBelowOrder(int belowOrder, std::string& error) {
+bool SoftwareTarget::drawWithoutInterface(std::string& error) {
   // The design size's half: the size screenshots have, whatever the window.
   constexpr int kPhotoWidth = 540;
   constexpr int kPhotoHeight = 960;
   if (!impl_->open(kPhotoWidth, kPhotoHeight, error)) return false;
   const View view = View::letterbox(kPhotoWidth, kPhotoHeight);
   impl_->scene->clear();
-  impl_->scene->drawCurrent(view, belowOrder);
+  impl_->scene->drawCurrent(view, DrawFilter::WithoutInterface);
   SDL_RenderFlush(impl_->renderer);
   return true;
 }

@@ -17,9 +17,9 @@ class SoftwareTarget {
   /// Clears and draws the current scene with the survivors, at the window's size. False
   /// when SDL cannot make the surface or renderer (error set).
   bool drawCurrent(std::string& error);
-  /// Clears and draws only what has a sorting order below belowOrder, at 540x960 whatever
-  /// the window (pictures of the scene without its interface).
-  bool drawBelowOrder(int belowOrder, std::string& error);
+  /// Clears and draws the scene without the objects marked as interface, at 540x960
+  /// whatever the window (pictures of the drink).
+  bool drawWithoutInterface(std::string& error);
   /// Writes the last drawing as a PNG.
   bool savePng(const std::string& path, std::string& error);
   /// RGBA of one pixel of the last drawing (tests): 0xRRGGBBAA.

@@ -317,9 +317,13 @@ int32_t Store::increment(std::string_view key) {
   return getInt(key);
 }
 
-void Store::clearMemory() {
-  values_.clear();
+bool Store::raise(std::string_view key, int32_t value) {
+  if (value <= getInt(key)) return false;
+  setInt(key, value);
+  return true;
 }
+
+void Store::clearMemory() { values_.clear(); }
 
 bool Store::save() {
   if (file_.empty() || memoryOnly_) return true;

@@ -49,6 +49,10 @@ class Store {
   /// Adds one to a counter, stopping at the largest int32 (a counter never wraps
   /// negative), and makes it durable. Returns the new value.
   int32_t increment(std::string_view key);
+  /// Keeps the larger of the stored value and value (a best score, the last number
+  /// given out): the stored value never goes down. Writes only when it rises; returns
+  /// whether it did.
+  bool raise(std::string_view key, int32_t value);
   bool has(std::string_view key) const;
   const std::filesystem::path& file() const { return file_; }
   /// Whether changes stay in memory although a folder was given (the folder is unusable,

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures in the browser build: written into a scratch folder of the page's memory (not
 // the saved store folder) and handed to the browser as a download of the same name. The
-// file is then emptied, so memory does not grow with every picture while its name stays
-// taken and the next picture gets the next number.
+// file is then emptied, so memory does not grow with every picture. The folder is empty
+// again after a reload of the page; the picture number goes on from the saved store
+// (PhotoAlbum), which the page keeps in its storage.
 #include <string>
 
 namespace fb {

@@ -49,6 +49,8 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
       {R"({"objects": [{"name": "a", "modal": 1}]})", "t.json: a: modal: expected true or false, got 1"},
       {R"({"objects": [{"name": "a", "backdrop": "yes"}]})",
        "t.json: a: backdrop: expected true or false, got \"yes\""},
+      {R"({"objects": [{"name": "a", "children": [{"name": "b", "interface": "yes"}]}]})",
+       "t.json: a/b: interface: expected true or false, got \"yes\""},
   };
   for (const auto& c : cases) {
     LoadResult r = readSceneText("t.json", c.text, "t", -1);
@@ -283,6 +285,24 @@ TEST_F(EngineTest, AnObjectKeepsItsOwnKeysNotACopyOfItsChildren) {
   EXPECT_FALSE(r.roots[0].json.contains("children"));
   EXPECT_TRUE(r.roots[0].json.contains("position"));
   ASSERT_EQ(r.roots[0].children.size(), 1u);
+}
+
+// Pictures of a scene leave out the interface: the mark is read from the file, holds for
+// the whole subtree and goes along when an object is copied.
+TEST_F(EngineTest, InterfaceMarkIsReadHeldBySubtreesAndCopied) {
+  LoadResult r = readSceneText("t.json",
+                               R"({"objects": [{"name": "band", "interface": true, "children": [{"name": "label"}]},
+                                               {"name": "drink", "interface": false}, {"name": "table"}]})",
+                               "t", -1);
+  ASSERT_TRUE(r.ok()) << r.errors[0];
+  auto built = buildScene(r);
+  Object& band = *built->findPath("band");
+  EXPECT_TRUE(band.isInterface());
+  EXPECT_FALSE(built->findPath("band/label")->isInterface());
+  EXPECT_TRUE(built->findPath("band/label")->inInterface());
+  EXPECT_FALSE(built->findPath("drink")->inInterface());
+  EXPECT_FALSE(built->findPath("table")->inInterface());
+  EXPECT_TRUE(built->instantiate(band).isInterface());
 }
 
 TEST_F(EngineTest, ValidFileBuildsObjectsComponentsAndReferences) {

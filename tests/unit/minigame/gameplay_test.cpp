@@ -184,6 +184,15 @@ TEST_F(GameplayTest, ACollisionHeardFirstByTheStuckItemEndsTheGameAsWell) {
   EXPECT_TRUE(object("game_over").activeSelf());
   EXPECT_FALSE(object("hud").activeSelf());
   EXPECT_EQ(text("score_text"), "4");
+  // The ready items (the one waiting, and the copy the flying item's landing makes) are put
+  // away once the panel is up: their fins would stick out under it.
+  frames(framesFor(0.2f));
+  int shown = 0;
+  scene().visit([&](Object& o) {
+    if (gameplay* g = o.get<gameplay>(); g && g->enabled()) shown += o.activeInHierarchy() ? 1 : 0;
+    return true;
+  });
+  EXPECT_EQ(shown, 0);
 }
 
 TEST_F(GameplayTest, ACollisionOnTheLastItemStillBreaksTheBoard) {

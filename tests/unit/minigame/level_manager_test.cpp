@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "minigame/item_picker.hpp"
 #include "minigame_fixture.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/math.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/links.hpp"
@@ -110,6 +114,61 @@ TEST_F(LevelManagerTest, ShowsTheScoreOfTheRecord) {
   GameManager::Instance().GameScoreCounter = 23;
   open("minigame");
   EXPECT_EQ(object("score_counter_text").require<TextLabel>().value, "23");
+}
+
+// The best beside the score is the stored one until this run's score passes it. At game
+// over only a score above the stored best is stored and celebrated.
+TEST_F(LevelManagerTest, TheBestRisesOnlyAboveTheStoredOneAndOnlyThenIsCelebrated) {
+  struct Case {
+    int stored;
+    int score;
+    std::string shownInPlay;
+    bool celebrated;
+    int kept;
+  };
+  const Case cases[] = {
+      {0, 3, "best 3", true, 3},
+      {12, 5, "best 12", false, 12},
+      {12, 12, "best 12", false, 12},
+      {12, 13, "best 13", true, 13},
+  };
+  for (const Case& c : cases) {
+    Store::get().setInt(kBestKey, c.stored);
+    GameManager::Instance().GameScoreCounter = c.score;
+    open("minigame");
+    EXPECT_EQ(object("best_counter_text").require<TextLabel>().value, c.shownInPlay) << c.score;
+    level().showGameOver();
+    EXPECT_EQ(Store::get().getInt(kBestKey), c.kept) << c.score;
+    EXPECT_EQ(object("best_text").require<TextLabel>().value, std::to_string(c.kept)) << c.score;
+    EXPECT_EQ(object("new_best").activeSelf(), c.celebrated) << c.score;
+    EXPECT_EQ(object("s_best").require<AudioSource>().isPlaying(), c.celebrated) << c.score;
+    frames(1);
+    EXPECT_EQ(!object("best_burst").require<ParticleSystem>().particles().empty(), c.celebrated) << c.score;
+    SceneManager::get().reset();
+  }
+}
+
+// Hurdles and berries share the board's rim: none of them may stand on another, or a berry
+// could never be cut without hitting the hurdle on it.
+TEST_F(LevelManagerTest, NoHurdleStandsOnABerryOfTheRim) {
+  open("minigame");
+  std::vector<const Object*> hurdles, berries;
+  for (const auto& child : object("c_obj").children()) {
+    if (child->name().starts_with("hurdle")) hurdles.push_back(child.get());
+    if (child->tag() == "coin") berries.push_back(child.get());
+  }
+  ASSERT_EQ(hurdles.size(), 4u);
+  ASSERT_EQ(berries.size(), 6u);
+  constexpr float kMinDegrees = 20;
+  auto angle = [](const Object& o) {
+    const Vec3 p = o.localPosition();
+    return std::atan2(p.y, p.x) * 180.0f / 3.14159265f;
+  };
+  for (const Object* h : hurdles) {
+    for (const Object* b : berries) {
+      EXPECT_GE(std::fabs(shortestDegrees(angle(*h), angle(*b))), kMinDegrees) << h->name() << " and " << b->name();
+    }
+  }
 }
 
 TEST_F(LevelManagerTest, RestartClearsTheCountersAndOpensTheMinigameDirectly) {

@@ -10,6 +10,7 @@
 #include "platform/render/photo.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/sdl/png_file.hpp"
+#include "platform/services/store.hpp"
 #include "recipe_fixture.hpp"
 
 namespace fb {
@@ -51,6 +52,36 @@ TEST_F(DrinkPhotoTest, PicturesAreNumberedAfterThoseAlreadyThere) {
   EXPECT_EQ(toastText(), "Saved");
   ASSERT_TRUE(camera().call("take"));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "drink-3.png"));
+}
+
+// Numbers never go back: a new picture follows the highest number given out (kept in the
+// store, which outlives a reload of the browser's in-memory folder) and the highest file
+// in the folder, so it never takes the name of a deleted or moved picture.
+TEST_F(DrinkPhotoTest, NumbersGoOnFromTheHighestGivenOutOrInTheFolder) {
+  PhotoAlbum::get().setFolder(dir_.string());
+  struct Case {
+    const char* what;
+    int stored;
+    std::vector<std::string> files;
+    std::string written;
+  };
+  const std::vector<Case> cases = {
+      {"an empty folder, nothing given out", 0, {}, "drink-1.png"},
+      {"a gap below the highest file", 0, {"drink-1.png", "drink-4.png"}, "drink-5.png"},
+      {"pictures deleted after number 6", 6, {"drink-2.png"}, "drink-7.png"},
+      {"files past the stored number", 3, {"drink-9.png"}, "drink-10.png"},
+      {"other names do not count", 0, {"drink-x.png", "drink-12.jpg", "mydrink-20.png", "drink-0.png"}, "drink-1.png"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    Store::get().setInt(PhotoAlbum::kNumberKey, c.stored);
+    for (const auto& f : c.files) std::ofstream(dir_ / f) << "taken";
+    ASSERT_TRUE(camera().call("take"));
+    EXPECT_EQ(PhotoAlbum::get().lastPath(), (dir_ / c.written).string()) << c.what;
+    const int number = std::stoi(c.written.substr(6));
+    EXPECT_EQ(Store::get().getInt(PhotoAlbum::kNumberKey), number) << c.what;
+  }
 }
 
 TEST_F(DrinkPhotoTest, AFolderThatCannotBeMadeIsOneLogLineAndAToast) {

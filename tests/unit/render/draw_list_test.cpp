@@ -125,6 +125,34 @@ TEST(DrawList, LeavesOutWhatIsNotShown) {
   }
 }
 
+// Pictures leave out what is marked as interface with its whole subtree, whatever the
+// sorting orders: a shadow drawn under the interface's orders goes with its title, a
+// picture layer drawn above them stays. One list serves the screen and the pictures.
+TEST(DrawList, WithoutInterfaceLeavesOutMarkedSubtreesWhateverTheirOrder) {
+  Scene scene("draw", -1);
+  sprite(scene.create("table"), -5);
+  Object& title = scene.create("title");
+  title.setInterface(true);
+  sprite(title, 50);
+  Object& shadow = title.addChild(std::make_unique<Object>("shadow"));
+  sprite(shadow, 1);
+  sprite(scene.create("sticker"), 60);
+  Object& toast = scene.create("toast");
+  toast.setInterface(true);
+  Object& toastText = toast.addChild(std::make_unique<Object>("toast_text"));
+  sprite(toastText, 0);
+  DrawList list;
+  const Scene* scenes[] = {&scene};
+  const std::vector<std::string> everything{"table", "toast_text", "shadow", "title", "sticker"};
+  const std::vector<std::string> picture{"table", "sticker"};
+  list.build(scenes, DrawFilter::WithoutInterface);
+  EXPECT_EQ(drawn(list), picture);
+  list.build(scenes);
+  EXPECT_EQ(drawn(list), everything);
+  list.build(scenes, DrawFilter::WithoutInterface);
+  EXPECT_EQ(drawn(list), picture);
+}
+
 TEST(DrawList, ParticleSystemsAreDrawnOnlyWithParticlesOut) {
   Scene scene("draw", -1);
   Object& fx = scene.create("fx");

@@ -56,6 +56,29 @@ TEST_F(StoreTest, CountersSaturateAtTheLargestIntAndStayDurable) {
   EXPECT_EQ(b.getInt("ads"), INT32_MAX);
 }
 
+TEST_F(StoreTest, RaiseKeepsTheLargerValueAndWritesOnlyWhenItRises) {
+  Store a;
+  a.open(dir);
+  int writes = 0;
+  a.setAfterWrite([&] { ++writes; });
+  struct Case {
+    int32_t offered;
+    bool rises;
+    int32_t kept;
+  };
+  const Case cases[] = {{0, false, 0}, {-3, false, 0}, {7, true, 7}, {5, false, 7}, {7, false, 7}, {8, true, 8}};
+  int expectedWrites = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(a.raise("best", c.offered), c.rises) << c.offered;
+    EXPECT_EQ(a.getInt("best"), c.kept) << c.offered;
+    expectedWrites += c.rises ? 1 : 0;
+    EXPECT_EQ(writes, expectedWrites) << c.offered;
+  }
+  Store b;
+  b.open(dir);
+  EXPECT_EQ(b.getInt("best"), 8);
+}
+
 TEST_F(StoreTest, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty) {
   const char* broken[] = {"garbage",
                           "fruitblend store 1\nads 3\n",

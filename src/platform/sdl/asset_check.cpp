@@ -19,7 +19,7 @@ namespace {
 
 // The check rasterizes SVGs no larger than this on a side: parsing is what finds a broken
 // file, and a smaller raster keeps --check-content fast.
-constexpr int kCheckSide = 256;
+constexpr int kCheckSide = 64;
 
 struct RwClose {
   void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }

@@ -127,3 +127,13 @@ foreach(list sceneOrder extraScenes)
       COMMAND fruitblend --headless --scene ${scene} --seed 13 --script ${CMAKE_SOURCE_DIR}/tests/monkey/play.scn)
   endforeach()
 endforeach()
+
+# Broken pictures, a broken font and a broken sound laid over the game's own assets: the
+# content check decodes what the scenes reach and names each file with its reason.
+add_test(NAME content.broken_assets
+  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/assets_broken)
+set_tests_properties(content.broken_assets PROPERTIES PASS_REGULAR_EXPRESSION
+  "art/flow/bubble.svg: not an SVG picture \\(no <svg> tag\\).*art/flow/hero.png: empty file.*art/flow/loading_bg.png: 10000x10000 pixels, larger than the 4096x4096 limit.*art/flow/menu_bg.svg: not an SVG picture \\(the <svg> tag is cut off\\).*sounds/click.wav: not a PCM WAV sound.*fonts/DejaVuSans-Bold.ttf: not a TrueType or OpenType font \\(no font signature\\).*content: 12 scenes checked, 6 errors")
+# A game.json that is not JSON is named with the line and column of the mistake.
+fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
+            --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)

@@ -19,6 +19,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/photo.hpp"
 #include "platform/render/screenshot.hpp"
+#include "platform/sdl/asset_check.hpp"
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/sdl_link_opener.hpp"
 #include "platform/services/adverts.hpp"
@@ -185,6 +186,10 @@ int checkContent() {
     read.push_back(std::move(r));
   }
   for (const auto& e : checkGlassLayout(read)) {
+    std::printf("%s\n", e.c_str());
+    ++errors;
+  }
+  for (const auto& e : AssetCheck::problems(read)) {
     std::printf("%s\n", e.c_str());
     ++errors;
   }

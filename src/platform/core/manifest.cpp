@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/bounded_json.hpp"
+#include "platform/core/scene_loader.hpp"
 
 namespace fb {
 namespace {
@@ -59,18 +63,21 @@ bool Manifest::knows(const std::string& scene) const {
 }
 
 std::optional<Manifest> loadManifest(const std::string& path, std::string& error) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be read";
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = path + ": not valid JSON";
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  std::string why;
+  // The parser's message names the line and column of a syntax error.
+  const std::optional<nlohmann::json> parsed = parseBoundedJson(text, SceneLimits::kMaxJsonDepth, why);
+  if (!parsed || !parsed->is_object()) {
+    error = path + ": " + (parsed ? "expected a top-level object" : why);
     return std::nullopt;
   }
+  const nlohmann::json& j = *parsed;
   Manifest m;
-  std::string why;
   if (j.contains("appId") && j["appId"].is_string()) m.appId = j["appId"].get<std::string>();
   const bool ok = readNames(j, "sceneOrder", m.sceneOrder, why) && readNames(j, "extraScenes", m.extraScenes, why) &&
                   readStrings(j, "links", m.links, why) && readStrings(j, "values", m.values, why);

@@ -287,8 +287,9 @@ class DescContext : public ValidateContext {
     }
     return false;
   }
-  bool imageExists(std::string_view name) const override { return Assets::get().image(name).has_value(); }
-  bool clipExists(std::string_view name) const override { return Assets::get().clip(name).has_value(); }
+  bool imageExists(std::string_view name) const override { return found(Assets::get().image(name), name, images); }
+  bool clipExists(std::string_view name) const override { return found(Assets::get().clip(name), name, clips); }
+  mutable std::set<std::string, std::less<>> images, clips;  // names found, for --check-content
 
  private:
   void index(const std::vector<ObjectDesc>& list) {
@@ -296,6 +297,11 @@ class DescContext : public ValidateContext {
       byPath_.try_emplace(d.path, &d);  // the first of equal paths wins, as in lookups
       index(d.children);
     }
+  }
+  static bool found(const std::optional<std::filesystem::path>& file, std::string_view name,
+                    std::set<std::string, std::less<>>& seen) {
+    if (file) seen.emplace(name);
+    return file.has_value();
   }
   std::map<std::string, const ObjectDesc*> byPath_;
 };
@@ -387,10 +393,11 @@ void finishRead(Reader& r, const std::string& file, const std::optional<json>& j
     r.reading.push_back(file);
     r.readList((*j)["objects"], top, "", result.roots, 0);
   }
-  if (result.errors.empty()) {
-    DescContext ctx(result.roots);
-    checkTree(r, result.roots, ctx, true);
-  }
+  // Checked even after an include failed, so every error of the files read is listed.
+  DescContext ctx(result.roots);
+  checkTree(r, result.roots, ctx, true);
+  result.images.assign(ctx.images.begin(), ctx.images.end());
+  result.clips.assign(ctx.clips.begin(), ctx.clips.end());
   r.finish();
 }
 

@@ -46,6 +46,9 @@ struct LoadResult {
   int buildIndex = -1;
   std::vector<ObjectDesc> roots;
   std::vector<std::string> errors;
+  // Every image and sound name the scene's fields hold that names a file, each once:
+  // what --check-content decodes.
+  std::vector<std::string> images, clips;
   bool ok() const { return errors.empty(); }
 };
 

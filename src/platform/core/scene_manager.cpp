@@ -2,6 +2,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
+#include "platform/render/image_info.hpp"
 
 namespace fb {
 
@@ -99,6 +100,7 @@ bool SceneManager::enter(LoadResult result) {
     }
     current_.reset();
   }
+  reportImageProblems(result.images);  // once per file; the scene goes on without them
   current_ = buildScene(result);
   current_->setFallback(&survivors_);
   survivors_.wakeAll();

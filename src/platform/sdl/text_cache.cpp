@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
+#include "platform/sdl/asset_check.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
 
 namespace fb {
@@ -35,11 +35,13 @@ void TextCache::beginFrame() {
 
 TTF_Font* TextCache::font(int pixelSize) {
   if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  const auto path = Assets::get().file("fonts/DejaVuSans-Bold.ttf");
-  TTF_Font* f = path ? TTF_OpenFont(path->string().c_str(), pixelSize) : nullptr;
+  if (fontBroken_) return nullptr;
+  std::string problem;
+  TTF_Font* f = AssetCheck::openFont(pixelSize, problem);
   if (!f) {
-    if (!fontMissingLogged_) Log::error("text cannot be drawn: no font fonts/DejaVuSans-Bold.ttf");
-    fontMissingLogged_ = true;
+    // Once: every label asks again every frame.
+    Log::error("text cannot be drawn: " + problem);
+    fontBroken_ = true;
     return nullptr;
   }
   fonts_.emplace(pixelSize, f);

@@ -38,7 +38,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   size_t max_;
-  bool fontMissingLogged_ = false;
+  bool fontBroken_ = false;  // the font failed to open at some size: it is not tried again
   std::unordered_map<int, TTF_Font*> fonts_;
   Shelf shelf_;
 };

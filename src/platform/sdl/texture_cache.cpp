@@ -1,11 +1,7 @@
 #include "platform/sdl/texture_cache.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
@@ -27,9 +23,7 @@ TextureCache::~TextureCache() {
 
 void TextureCache::clear() {
   shelf_.clear();
-  for (auto& [id, s] : pngs_) SDL_FreeSurface(s);
-  pngs_.clear();
-  svgText_.clear();
+  sources_.clear();
   if (softDot_) SDL_DestroyTexture(softDot_);
   softDot_ = nullptr;
 }
@@ -46,8 +40,7 @@ void TextureCache::beginFrame() {
 // for 563 x 1000) would leave its last row or column part empty: a faint line along the
 // edge of a picture that fills the view. Asking for the larger ratio both ways fills the
 // raster up to the size asked for; the fraction of a pixel of picture beyond it is not drawn.
-TextureCache::PixelSize TextureCache::fillingSvgSize(const Image& image, PixelSize size) {
-  const Vec2 natural = imagePixelSize(image);
+TextureCache::PixelSize TextureCache::fillingSvgSize(Vec2 natural, PixelSize size) {
   if (natural.x <= 0 || natural.y <= 0) return size;
   const float scale = std::max(static_cast<float>(size.width) / natural.x, static_cast<float>(size.height) / natural.y);
   constexpr float kRoundingSlack = 1e-3f;  // pixels: a product that lands on a whole number stays there
@@ -55,54 +48,55 @@ TextureCache::PixelSize TextureCache::fillingSvgSize(const Image& image, PixelSi
           std::max(size.height, static_cast<int>(std::ceil(natural.y * scale - kRoundingSlack)))};
 }
 
-SDL_Surface* TextureCache::rasterize(const Image& image, PixelSize size) {
+const ImageSource* TextureCache::source(const Image& image) {
+  if (auto it = sources_.find(image.id()); it != sources_.end()) return &it->second;
+  if (broken_.count(image.id())) return nullptr;
+  std::string problem;
+  std::optional<ImageSource> loaded = AssetCheck::loadImage(image, problem);
+  if (!loaded) {
+    // Once per file: the sprite is asked for every frame and stays undrawn.
+    broken_.insert(image.id());
+    Log::error(problem);
+    return nullptr;
+  }
+  return &sources_.emplace(image.id(), std::move(*loaded)).first->second;
+}
+
+SurfacePtr TextureCache::rasterize(const ImageSource& source, PixelSize size, std::string& problem) {
   const auto [width, height] = size;
-  const auto path = Assets::get().image(image.path());
-  if (!path) return nullptr;
-  if (path->extension() == ".svg") {
-    auto it = svgText_.find(image.id());
-    if (it == svgText_.end()) {
-      std::ifstream in(*path, std::ios::binary);
-      it = svgText_.emplace(image.id(), std::string(std::istreambuf_iterator<char>(in), {})).first;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
-    if (!rw) return nullptr;
-    const PixelSize filled = fillingSvgSize(image, size);
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, filled.width, filled.height);
-    SDL_RWclose(rw);
-    return s;
+  if (!source.png) {
+    const PixelSize filled = fillingSvgSize(source.pixels, size);
+    return AssetCheck::decodeSvg(source.svg, filled.width, filled.height, problem);
   }
-  auto it = pngs_.find(image.id());
-  if (it == pngs_.end()) {
-    SDL_Surface* loaded = IMG_Load(path->string().c_str());
-    SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    if (!converted) return nullptr;
-    it = pngs_.emplace(image.id(), converted).first;
+  SDL_Surface* src = source.png.get();
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) {
+    problem = SDL_GetError();
+    return nullptr;
   }
-  SDL_Surface* src = it->second;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!out) return nullptr;
   if (width == src->w && height == src->h) {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(src, nullptr, out, nullptr);
+    SDL_BlitSurface(src, nullptr, out.get(), nullptr);
   } else {
-    SDL_SoftStretchLinear(src, nullptr, out, nullptr);
+    SDL_SoftStretchLinear(src, nullptr, out.get(), nullptr);
   }
   return out;
 }
 
 TextureCache::Shelf::Entry* TextureCache::make(const Image& image, PixelSize size) {
-  SDL_Surface* surface = rasterize(image, size);
+  const ImageSource* src = source(image);
+  if (!src) return nullptr;
+  std::string problem;
+  SurfacePtr surface = rasterize(*src, size, problem);
   if (!surface) {
-    Log::error("image \"" + image.path() + "\" could not be drawn: " + SDL_GetError());
+    broken_.insert(image.id());
+    Log::error(src->file + ": " + problem);
     return nullptr;
   }
-  SDL_Texture* texture = uploadTexture(renderer_, surface);
+  SDL_Texture* texture = uploadTexture(renderer_, surface.get());
   // An SVG raster may be a pixel larger than asked for (see fillingSvgSize); its part of
   // the size asked for is the part the picture covers to the edge, and the part drawn.
   const int w = std::min(surface->w, size.width), h = std::min(surface->h, size.height);
-  SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   ++rasterizations_;
   ++madeThisFrame_;
@@ -113,6 +107,7 @@ TextureCache::Raster TextureCache::get(const Image& image, int width, int height
                                        int baseHeight) {
   const PixelSize wanted{std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide)};
   const PixelSize base{std::clamp(baseWidth, 1, kMaxSide), std::clamp(baseHeight, 1, kMaxSide)};
+  if (broken_.count(image.id())) return {};
   Shelf::Entry* hit = shelf_.find(image.id(), wanted);
   if (!hit && rasterize && madeThisFrame_ < kRastersPerFrame) hit = make(image, wanted);
   if (!hit) {

@@ -3,14 +3,18 @@
 // are shown at (PNG images are resampled to it), once per size, and kept until the cache
 // passes its memory budget; then the least recently used go. A size that changes every
 // frame (a scale tween) is drawn from the nearest raster instead, so a tween costs no
-// rasterization per frame.
+// rasterization per frame. A file that cannot be decoded (AssetCheck) is reported once and
+// not drawn; the scene goes on without it.
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/asset.hpp"
+#include "platform/sdl/asset_check.hpp"
 #include "platform/sdl/raster_shelf.hpp"
 
 namespace fb {
@@ -48,9 +52,10 @@ class TextureCache {
     bool operator==(const PixelSize&) const = default;
   };
   using Shelf = RasterShelf<uint32_t, PixelSize>;  // keyed by image id
+  const ImageSource* source(const Image& image);
+  static SurfacePtr rasterize(const ImageSource& source, PixelSize size, std::string& problem);
   Shelf::Entry* make(const Image& image, PixelSize size);
-  SDL_Surface* rasterize(const Image& image, PixelSize size);
-  static PixelSize fillingSvgSize(const Image& image, PixelSize size);
+  static PixelSize fillingSvgSize(Vec2 natural, PixelSize size);
 
   SDL_Renderer* renderer_;
   size_t budget_;
@@ -58,8 +63,8 @@ class TextureCache {
   uint64_t rasterizations_ = 0;
   SDL_Texture* softDot_ = nullptr;
   Shelf shelf_;
-  std::unordered_map<uint32_t, std::string> svgText_;  // file contents
-  std::unordered_map<uint32_t, SDL_Surface*> pngs_;    // decoded, ARGB8888
+  std::unordered_map<uint32_t, ImageSource> sources_;  // what rasters are made from
+  std::unordered_set<uint32_t> broken_;                // images that failed to load, reported once
 };
 
 }  // namespace fb

@@ -341,3 +341,31 @@ TEST_F(EngineTest, NamesOutsideTheSceneListNeverBecomePaths) {
 
 }  // namespace
 }  // namespace fb
+
+namespace fb {
+namespace {
+
+TEST_F(EngineTest, AFailedIncludeHidesNoOtherErrorOfTheFile) {
+  const LoadResult r = readSceneText("t.json", R"({"objects": [
+      {"include": "prefabs/none.json"},
+      {"name": "a", "sprite": {"image": "no/such/picture"}},
+      {"name": "b", "audio": {"clip": "nosound"}}]})",
+                                     "t", -1);
+  const std::vector<std::string> expected = {"t.json: (scene): include: no scene file \"prefabs/none.json\"",
+                                             "t.json: a: sprite.image: no image \"no/such/picture\"",
+                                             "t.json: b: audio.clip: no sound \"nosound\""};
+  EXPECT_EQ(r.errors, expected);
+}
+
+TEST_F(EngineTest, ListsEachImageAndSoundItsFieldsNameOnce) {
+  const LoadResult r = readSceneText("t.json", R"({"objects": [
+      {"name": "a", "sprite": {"image": "square"}, "audio": {"clip": "click"}},
+      {"name": "b", "sprite": {"image": "square"}, "particles": {"image": "demo/sparkle"}},
+      {"name": "c", "sprite": {"image": "no/such/picture"}}]})",
+                                     "t", -1);
+  EXPECT_EQ(r.images, (std::vector<std::string>{"demo/sparkle", "square"}));  // the missing one is an error instead
+  EXPECT_EQ(r.clips, (std::vector<std::string>{"click"}));
+}
+
+}  // namespace
+}  // namespace fb

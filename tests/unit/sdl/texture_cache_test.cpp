@@ -1,8 +1,15 @@
 #include "platform/sdl/texture_cache.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/log.hpp"
 
 namespace fb {
 namespace {
@@ -86,6 +93,33 @@ TEST_F(TextureCacheTest, MissingImageGivesNoTexture) {
   TextureCache cache(renderer_);
   EXPECT_EQ(cache.get(Image("nothing/here"), 10, 10, true, 10, 10).texture, nullptr);
   EXPECT_NE(cache.softDot(), nullptr);
+}
+
+TEST_F(TextureCacheTest, ABrokenImageIsReportedOnceAndNotDrawn) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("fb_texture_cache_" + std::to_string(::getpid()));
+  fs::create_directories(root / "art" / "t");
+  std::ifstream good(FB_SOURCE_DIR "/fuzz/seeds/image/rgba_4x3.png", std::ios::binary);
+  const std::string png(std::istreambuf_iterator<char>(good), {});
+  // The header passes, the pixel data is cut off: only decoding finds it.
+  std::ofstream(root / "art" / "t" / "cut.png", std::ios::binary) << png.substr(0, 40);
+  std::ofstream(root / "art" / "t" / "garbage.svg", std::ios::binary) << "no picture";
+  Assets::get().setRoots({root, FB_SOURCE_DIR "/tests/fixtures/assets"});
+  Log::clear();
+  TextureCache cache(renderer_);
+  for (int frame = 0; frame < 5; ++frame) {
+    cache.beginFrame();
+    EXPECT_EQ(cache.get(Image("t/cut"), 4, 3, true, 4, 3).texture, nullptr);
+    EXPECT_EQ(cache.get(Image("t/garbage"), 10, 10, true, 10, 10).texture, nullptr);
+    EXPECT_NE(cache.get(Image("square"), 10, 10, true, 10, 10).texture, nullptr);  // the rest is drawn
+  }
+  auto linesStarting = [](const std::string& prefix) {
+    return std::count_if(Log::lines().begin(), Log::lines().end(),
+                         [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+  };
+  EXPECT_EQ(linesStarting("art/t/cut.png: cannot be decoded ("), 1);
+  EXPECT_EQ(linesStarting("art/t/garbage.svg: not an SVG picture (no <svg> tag)"), 1);
+  fs::remove_all(root);
 }
 
 }  // namespace

@@ -96,8 +96,12 @@ void checkBackdrops(const std::vector<ObjectDesc>& list, const Scene& scene, boo
   for (const auto& d : list) {
     const Object* o = scene.findPath(d.path);
     const SpriteRenderer* sprite = o && o->backdrop() ? o->get<SpriteRenderer>() : nullptr;
-    if (sprite) {
-      const Bounds b = sprite->bounds();
+    const Bounds b = sprite ? sprite->bounds() : Bounds{};
+    if (sprite && (b.max.x <= b.min.x || b.max.y <= b.min.y)) {
+      // A picture that cannot be read has no size: the asset check names it, and a second
+      // line saying the scene has no backdrop would send the reader the wrong way.
+      fills = true;
+    } else if (sprite) {
       fills = fills || fillsView(b);
       const std::string at = d.file + ": " + d.path + ": ";
       if (auto x = shortEdge(b.min.x, b.max.x, Camera::kHalfWidth, kWideHalfWidth)) {

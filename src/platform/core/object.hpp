@@ -104,6 +104,11 @@ class Object final : public Tracked {
   /// window, past the 9:16 view that clips everything else.
   bool backdrop() const { return backdrop_; }
   void setBackdrop(bool on) { backdrop_ = on; }
+  /// Whether this object's own drawings are a full-view overlay (a dim, a flash): while one
+  /// overlaps the 9:16 view, its edges that reach past the view reach on to the window's
+  /// edges, so the backdrop beside the view is dimmed or flashed with it.
+  bool overlay() const { return overlay_; }
+  void setOverlay(bool on) { overlay_ = on; }
   /// Whether this object and its subtree are part of the interface (buttons, labels,
   /// toasts, dialogs): pictures of the scene leave them out.
   bool isInterface() const { return interface_; }
@@ -125,6 +130,7 @@ class Object final : public Tracked {
   bool keepAcrossLoads_ = false;
   bool modal_ = false;
   bool backdrop_ = false;
+  bool overlay_ = false;
   bool interface_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;

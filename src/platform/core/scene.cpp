@@ -103,6 +103,7 @@ std::unique_ptr<Object> cloneTree(const Object& original) {
   copy->setTag(original.tag());
   copy->setModal(original.modal());
   copy->setBackdrop(original.backdrop());
+  copy->setOverlay(original.overlay());
   copy->setInterface(original.isInterface());
   copy->setActive(original.activeSelf());
   copy->setLocalPosition(original.localPosition());

@@ -25,11 +25,11 @@ const std::map<std::string, std::string, std::less<>> kComponentKeys = {
 };
 const std::set<std::string, std::less<>> kPlainKeys = {"name",  "tag",      "active",     "position", "rotation",
                                                        "scale", "survive",  "components", "children", "include",
-                                                       "modal", "backdrop", "interface",  "comment"};
+                                                       "modal", "backdrop", "overlay", "interface",  "comment"};
 // The keys an object keeps for checking and building; children and components are read
 // into their own descriptions instead of being copied along.
 const char* const kOwnKeys[] = {"name",  "tag",     "active", "position", "rotation",
-                                "scale", "survive", "modal",  "backdrop", "interface"};
+                                "scale", "survive", "modal",  "backdrop", "overlay", "interface"};
 // Transforms far outside the 10-unit-high screen are mistakes, and bounding them keeps
 // products along a parent chain finite.
 constexpr float kMaxPosition = 1e4f;  // world units
@@ -342,6 +342,8 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
   check(
       "backdrop", [](const json& v) { return v.is_boolean(); }, "true or false");
   check(
+      "overlay", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
       "interface", [](const json& v) { return v.is_boolean(); }, "true or false");
   if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
@@ -445,6 +447,7 @@ std::unique_ptr<Object> createObject(const ObjectDesc& d) {
   if (j.contains("rotation")) o->setLocalRotation(j["rotation"].get<float>());
   if (j.contains("modal")) o->setModal(j["modal"].get<bool>());
   if (j.contains("backdrop")) o->setBackdrop(j["backdrop"].get<bool>());
+  if (j.contains("overlay")) o->setOverlay(j["overlay"].get<bool>());
   if (j.contains("interface")) o->setInterface(j["interface"].get<bool>());
   for (const auto& c : d.components) {
     auto component = createComponent(c.type);

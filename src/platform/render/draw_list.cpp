@@ -15,11 +15,12 @@ void DrawList::collect(const Object& object, const Pose& parent, uint32_t& seque
   if (filter == DrawFilter::WithoutInterface && object.isInterface()) return;
   const Pose pose = parent.compose(object.local());
   const bool backdrop = object.backdrop();
+  const bool overlay = object.overlay();
   for (const auto& c : object.components()) {
     if (c->removed() || !c->enabled()) continue;
     if (auto* s = as<SpriteRenderer>(c.get())) {
       if (!s->sprite.empty() && s->color.a > 0.0f)
-        collected_.push_back({DrawItem::Kind::Sprite, s->order, sequence++, s, pose, backdrop});
+        collected_.push_back({DrawItem::Kind::Sprite, s->order, sequence++, s, pose, backdrop, overlay});
     } else if (auto* t = as<TextLabel>(c.get())) {
       if (!t->value.empty() && t->color.a > 0.0f)
         collected_.push_back({DrawItem::Kind::Text, t->order, sequence++, t, pose, backdrop});

@@ -28,6 +28,7 @@ struct DrawItem {
   const Component* component = nullptr;
   Pose pose;              // world pose of the component's object
   bool backdrop = false;  // the object is marked "backdrop": drawn past the 9:16 view
+  bool overlay = false;   // the object is marked "overlay": stretched to the window's edges
 };
 
 class DrawList {

@@ -50,6 +50,24 @@ void SceneRenderer::clipTo(bool wholeTarget, const View& view) {
   SDL_RenderSetClipRect(renderer_, &box);
 }
 
+bool SceneRenderer::reachWindowEdges(SDL_FRect& dst, const View& view) {
+  const Viewport& v = view.viewport;
+  const float left = static_cast<float>(v.x), top = static_cast<float>(v.y);
+  const float right = left + static_cast<float>(v.width), bottom = top + static_cast<float>(v.height);
+  // Parked beside the view (a dialog waiting off screen), an overlay shows nowhere: the
+  // bars hold only the backdrop.
+  if (dst.x >= right || dst.x + dst.w <= left || dst.y >= bottom || dst.y + dst.h <= top) return false;
+  int targetWidth = 0, targetHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+  const float x0 = dst.x <= left ? 0.0f : dst.x;
+  const float y0 = dst.y <= top ? 0.0f : dst.y;
+  const float x1 = dst.x + dst.w >= right ? static_cast<float>(targetWidth) : dst.x + dst.w;
+  const float y1 = dst.y + dst.h >= bottom ? static_cast<float>(targetHeight) : dst.y + dst.h;
+  dst = {x0, y0, x1 - x0, y1 - y0};
+  clipTo(true, view);
+  return true;
+}
+
 bool SceneRenderer::settled(uint64_t key, int width, int height) {
   // A size is settled when the component was drawn at it for the last few frames in a
   // row, or when it is drawn for the first time. A scale tween changes the rounded size
@@ -81,7 +99,7 @@ void SceneRenderer::draw(const DrawList& list, const View& view) {
     clipTo(item.backdrop, view);
     switch (item.kind) {
       case DrawItem::Kind::Sprite:
-        drawSprite(static_cast<const SpriteRenderer&>(*item.component), item.pose, view);
+        drawSprite(static_cast<const SpriteRenderer&>(*item.component), item.pose, view, item.overlay);
         break;
       case DrawItem::Kind::Text:
         drawText(static_cast<const TextLabel&>(*item.component), item.pose, view);
@@ -94,7 +112,7 @@ void SceneRenderer::draw(const DrawList& list, const View& view) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view) {
+void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool overlay) {
   const Vec2 natural = imagePixelSize(s.sprite);
   if (natural.x <= 0 || natural.y <= 0) return;
   const float toScreen = view.pixelsPerUnit / kSvgPixelsPerUnit;
@@ -108,7 +126,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
       textures_.get(s.sprite, iw, ih, exact, pixels(natural.x * toScreen), pixels(natural.y * toScreen));
   if (!r.texture) return;
   const Vec2 c = view.toPixels(pose.position);
-  const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  if (overlay && !reachWindowEdges(dst, view)) return;
   int flip = SDL_FLIP_NONE;
   if (s.flipX != (pose.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (pose.scale.y < 0) flip |= SDL_FLIP_VERTICAL;

@@ -43,7 +43,10 @@ class SceneRenderer {
   };
   bool settled(uint64_t key, int width, int height);
   void clipTo(bool wholeTarget, const View& view);
-  void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view);
+  void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool overlay);
+  /// An overlay's target rectangle: edges past the view's move on to the target's edges and
+  /// the clip comes off. False when it lies wholly beside the view (then it is not drawn).
+  bool reachWindowEdges(SDL_FRect& dst, const View& view);
   void drawText(const TextLabel& t, const Pose& pose, const View& view);
   void drawParticles(const ParticleSystem& p, const Pose& pose, const View& view);
 

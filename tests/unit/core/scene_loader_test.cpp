@@ -49,6 +49,7 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
       {R"({"objects": [{"name": "a", "modal": 1}]})", "t.json: a: modal: expected true or false, got 1"},
       {R"({"objects": [{"name": "a", "backdrop": "yes"}]})",
        "t.json: a: backdrop: expected true or false, got \"yes\""},
+      {R"({"objects": [{"name": "a", "overlay": 1}]})", "t.json: a: overlay: expected true or false, got 1"},
       {R"({"objects": [{"name": "a", "children": [{"name": "b", "interface": "yes"}]}]})",
        "t.json: a/b: interface: expected true or false, got \"yes\""},
   };

@@ -225,3 +225,63 @@ TEST(SceneRendererFill, TheBackdropFillsEveryTargetAndTheRestIsClippedToTheView)
 
 }  // namespace
 }  // namespace fb
+
+namespace fb {
+namespace {
+
+// In a 16:9 target (160 x 90: the view is 51 x 90 in the middle) a green backdrop fills
+// everything and a blue overlay the size of the view stands at x: over the view, or
+// part-way in, it reaches on to the target's edges that its own edges pass; parked beside
+// the view it shows nowhere, not even on the backdrop in the bars.
+TEST(SceneRendererOverlay, AnOverlayOverTheViewReachesTheWindowEdgesAndOneParkedBesideItIsNotDrawn) {
+  struct Case {
+    float x;                    // world x of the overlay's centre
+    uint32_t left, mid, right;  // pixels at x 2, 70 and 157 of the middle row (x 70 is a unit left of the centre)
+  };
+  constexpr uint32_t kGreen = 0x00FF00u, kBlue = 0x0000FFu;
+  const Case cases[] = {
+      {0, kBlue, kBlue, kBlue},       // over the view: the bars too
+      {-3, kBlue, kBlue, kGreen},     // sliding in from the left: the left bar and half the view
+      {-10, kGreen, kGreen, kGreen},  // parked beside the view
+      {10, kGreen, kGreen, kGreen},
+  };
+  Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
+  for (const auto& c : cases) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+      SceneRenderer drawer(renderer);
+      Scene scene("s", -1);
+      Object& bg = scene.create("bg");
+      bg.setBackdrop(true);
+      bg.setLocalScale({40, 40, 1});
+      auto& back = bg.add<SpriteRenderer>();
+      back.sprite = Image("white");
+      back.color = {0, 1, 0, 1};
+      Object& dim = scene.create("dim");
+      dim.setOverlay(true);
+      dim.setLocalPosition({c.x, 0, 0});
+      dim.setLocalScale({6, 10.4f, 1});  // the white square is one unit: a little more than the view
+      auto& s = dim.add<SpriteRenderer>();
+      s.sprite = Image("white");
+      s.color = {0, 0, 1, 1};
+      s.order = 5;
+      DrawList list;
+      const Scene* scenes[] = {&scene};
+      list.build(scenes);
+      drawer.clear();
+      drawer.draw(list, View::letterbox(160, 90));
+      auto px = [&](int x) {
+        return static_cast<const uint32_t*>(surface->pixels)[45 * (surface->pitch / 4) + x] & 0xFFFFFFu;
+      };
+      EXPECT_EQ(px(2), c.left) << "x " << c.x;
+      EXPECT_EQ(px(70), c.mid) << "x " << c.x;
+      EXPECT_EQ(px(157), c.right) << "x " << c.x;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+}
+
+}  // namespace
+}  // namespace fb

@@ -124,34 +124,66 @@ TEST_F(SceneRendererTest, TextIsDrawnInItsColour) {
 namespace fb {
 namespace {
 
+// A w x h software target that draws one scene, letterboxed, and reads its pixels back.
+class Target {
+ public:
+  Target(int w, int h)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)),
+        drawer_(std::make_unique<SceneRenderer>(renderer_)),
+        view_(View::letterbox(w, h)) {}
+  ~Target() {
+    drawer_.reset();  // textures before their renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+  void draw(const Scene& scene) {
+    DrawList list;
+    const Scene* scenes[] = {&scene};
+    list.build(scenes);
+    drawer_->clear();
+    drawer_->draw(list, view_);
+  }
+  uint32_t px(int x, int y) const {
+    return static_cast<const uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x] & 0xFFFFFFu;
+  }
+  const View& view() const { return view_; }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SceneRenderer> drawer_;
+  View view_;
+};
+
+/// A one-unit white square tinted color, at scale, as the object name of scene.
+SpriteRenderer& tile(Scene& scene, const char* name, Vec3 at, Vec3 scale, Color color) {
+  Object& o = scene.create(name);
+  o.setLocalPosition(at);
+  o.setLocalScale(scale);
+  auto& s = o.add<SpriteRenderer>();
+  s.sprite = Image("white");
+  s.color = color;
+  return s;
+}
+
 // A 563 x 1000 picture is a hair off 9:16, so at 540 x 960 its raster's size rounds off its
 // shape; the raster must still be covered to its last row and column, or a picture that
 // fills the view shows a faint line along the window's edge.
 TEST(SceneRendererEdges, APictureThatFillsTheViewCoversItsLastRowAndColumn) {
   Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
   for (const auto [w, h] : {std::pair{540, 960}, std::pair{90, 160}, std::pair{1080, 1920}, std::pair{450, 800}}) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-      SceneRenderer drawer(renderer);
-      Scene scene("s", -1);
-      auto& s = scene.create("picture").add<SpriteRenderer>();
-      s.sprite = Image("full_view");
-      DrawList list;
-      const Scene* scenes[] = {&scene};
-      list.build(scenes);
-      drawer.clear();
-      drawer.draw(list, View::letterbox(w, h));
-      auto px = [&](int x, int y) {
-        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFFu;
-      };
-      EXPECT_EQ(px(w / 2, h - 1), 0xFFFFFFu) << w << "x" << h << " bottom row";
-      EXPECT_EQ(px(w / 2, 0), 0xFFFFFFu) << w << "x" << h << " top row";
-      EXPECT_EQ(px(0, h / 2), 0xFFFFFFu) << w << "x" << h << " left column";
-      EXPECT_EQ(px(w - 1, h / 2), 0xFFFFFFu) << w << "x" << h << " right column";
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    Target target(w, h);
+    Scene scene("s", -1);
+    scene.create("picture").add<SpriteRenderer>().sprite = Image("full_view");
+    target.draw(scene);
+    EXPECT_EQ(target.px(w / 2, h - 1), 0xFFFFFFu) << w << "x" << h << " bottom row";
+    EXPECT_EQ(target.px(w / 2, 0), 0xFFFFFFu) << w << "x" << h << " top row";
+    EXPECT_EQ(target.px(0, h / 2), 0xFFFFFFu) << w << "x" << h << " left column";
+    EXPECT_EQ(target.px(w - 1, h / 2), 0xFFFFFFu) << w << "x" << h << " right column";
   }
 }
 
@@ -174,69 +206,42 @@ TEST(SceneRendererFill, TheBackdropFillsEveryTargetAndTheRestIsClippedToTheView)
   Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
   for (bool withBackdrop : {true, false}) {
     for (const auto& c : cases) {
-      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
-      SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-      {
-        SceneRenderer drawer(renderer);
-        Scene scene("s", -1);
-        Object& bg = scene.create("bg");
-        bg.setBackdrop(true);
-        bg.setLocalScale({40, 40, 1});
-        auto& back = bg.add<SpriteRenderer>();
-        back.sprite = Image("white");
-        back.color = {0, 1, 0, 1};
-        back.order = -10;
-        back.setEnabled(withBackdrop);
-        Object& o = scene.create("edge");
-        o.setLocalPosition({-2.8f, 4.9f, 0});  // the top-left corner of the view
-        auto& s = o.add<SpriteRenderer>();
-        s.sprite = Image("white");
-        s.color = {1, 0, 0, 1};
-        DrawList list;
-        const Scene* scenes[] = {&scene};
-        list.build(scenes);
-        const View view = View::letterbox(c.w, c.h);
-        drawer.clear();
-        drawer.draw(list, view);
-        auto px = [&](int x, int y) {
-          return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFFu;
-        };
-        const uint32_t around = withBackdrop ? 0x00FF00u : 0x263248u;  // the backdrop, else the clear colour
-        const std::string shape = std::to_string(c.w) + "x" + std::to_string(c.h) + (withBackdrop ? "" : " bare");
-        if (c.outsideX >= 0) {
-          EXPECT_EQ(px(c.outsideX, c.outsideY), around) << shape;
-        }
-        EXPECT_EQ(px(0, 0), c.outsideX >= 0 ? around : 0xFF0000u) << shape;
-        EXPECT_EQ(px(c.w - 1, c.h - 1), around) << shape;
-        // Inside the view's top-left corner: the square; just outside it: not the square.
-        EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y + 1), 0xFF0000u) << shape;
-        if (view.viewport.x > 0) {
-          EXPECT_EQ(px(view.viewport.x - 1, view.viewport.y + 1), around) << shape;
-        }
-        if (view.viewport.y > 0) {
-          EXPECT_EQ(px(view.viewport.x + 1, view.viewport.y - 1), around) << shape;
-        }
+      Target target(c.w, c.h);
+      Scene scene("s", -1);
+      SpriteRenderer& back = tile(scene, "bg", {0, 0, 0}, {40, 40, 1}, {0, 1, 0, 1});
+      back.object().setBackdrop(true);
+      back.order = -10;
+      back.setEnabled(withBackdrop);
+      tile(scene, "edge", {-2.8f, 4.9f, 0}, {1, 1, 1}, {1, 0, 0, 1});  // the top-left corner of the view
+      target.draw(scene);
+      const Viewport& v = target.view().viewport;
+      const uint32_t around = withBackdrop ? 0x00FF00u : 0x263248u;  // the backdrop, else the clear colour
+      const std::string shape = std::to_string(c.w) + "x" + std::to_string(c.h) + (withBackdrop ? "" : " bare");
+      if (c.outsideX >= 0) {
+        EXPECT_EQ(target.px(c.outsideX, c.outsideY), around) << shape;
       }
-      SDL_DestroyRenderer(renderer);
-      SDL_FreeSurface(surface);
+      EXPECT_EQ(target.px(0, 0), c.outsideX >= 0 ? around : 0xFF0000u) << shape;
+      EXPECT_EQ(target.px(c.w - 1, c.h - 1), around) << shape;
+      // Inside the view's top-left corner: the square; just outside it: not the square.
+      EXPECT_EQ(target.px(v.x + 1, v.y + 1), 0xFF0000u) << shape;
+      if (v.x > 0) {
+        EXPECT_EQ(target.px(v.x - 1, v.y + 1), around) << shape;
+      }
+      if (v.y > 0) {
+        EXPECT_EQ(target.px(v.x + 1, v.y - 1), around) << shape;
+      }
     }
   }
 }
 
-}  // namespace
-}  // namespace fb
-
-namespace fb {
-namespace {
-
 // In a 16:9 target (160 x 90: the view is 51 x 90 in the middle) a green backdrop fills
-// everything and a blue overlay the size of the view stands at x: over the view, or
-// part-way in, it reaches on to the target's edges that its own edges pass; parked beside
-// the view it shows nowhere, not even on the backdrop in the bars.
+// everything and a blue overlay a little larger than the view stands at x: over the view,
+// or part-way in, it reaches on to the target's edges that its own edges pass; parked
+// beside the view it shows nowhere, not even on the backdrop in the bars.
 TEST(SceneRendererOverlay, AnOverlayOverTheViewReachesTheWindowEdgesAndOneParkedBesideItIsNotDrawn) {
   struct Case {
     float x;                    // world x of the overlay's centre
-    uint32_t left, mid, right;  // pixels at x 2, 70 and 157 of the middle row (x 70 is a unit left of the centre)
+    uint32_t left, mid, right;  // pixels at x 2, 70 (a unit left of the centre) and 157 of the middle row
   };
   constexpr uint32_t kGreen = 0x00FF00u, kBlue = 0x0000FFu;
   const Case cases[] = {
@@ -247,39 +252,16 @@ TEST(SceneRendererOverlay, AnOverlayOverTheViewReachesTheWindowEdgesAndOneParked
   };
   Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
   for (const auto& c : cases) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-      SceneRenderer drawer(renderer);
-      Scene scene("s", -1);
-      Object& bg = scene.create("bg");
-      bg.setBackdrop(true);
-      bg.setLocalScale({40, 40, 1});
-      auto& back = bg.add<SpriteRenderer>();
-      back.sprite = Image("white");
-      back.color = {0, 1, 0, 1};
-      Object& dim = scene.create("dim");
-      dim.setOverlay(true);
-      dim.setLocalPosition({c.x, 0, 0});
-      dim.setLocalScale({6, 10.4f, 1});  // the white square is one unit: a little more than the view
-      auto& s = dim.add<SpriteRenderer>();
-      s.sprite = Image("white");
-      s.color = {0, 0, 1, 1};
-      s.order = 5;
-      DrawList list;
-      const Scene* scenes[] = {&scene};
-      list.build(scenes);
-      drawer.clear();
-      drawer.draw(list, View::letterbox(160, 90));
-      auto px = [&](int x) {
-        return static_cast<const uint32_t*>(surface->pixels)[45 * (surface->pitch / 4) + x] & 0xFFFFFFu;
-      };
-      EXPECT_EQ(px(2), c.left) << "x " << c.x;
-      EXPECT_EQ(px(70), c.mid) << "x " << c.x;
-      EXPECT_EQ(px(157), c.right) << "x " << c.x;
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    Target target(160, 90);
+    Scene scene("s", -1);
+    tile(scene, "bg", {0, 0, 0}, {40, 40, 1}, {0, 1, 0, 1}).object().setBackdrop(true);
+    SpriteRenderer& dim = tile(scene, "dim", {c.x, 0, 0}, {6, 10.4f, 1}, {0, 0, 1, 1});
+    dim.object().setOverlay(true);
+    dim.order = 5;
+    target.draw(scene);
+    EXPECT_EQ(target.px(2, 45), c.left) << "x " << c.x;
+    EXPECT_EQ(target.px(70, 45), c.mid) << "x " << c.x;
+    EXPECT_EQ(target.px(157, 45), c.right) << "x " << c.x;
   }
 }
 

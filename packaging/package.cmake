@@ -150,4 +150,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_GENERATOR DEB)
 include(CPack)
 
+# The manual page against --help, and the screenshot scenario against the metainfo.
 add_test(NAME package.manual_lists_every_option COMMAND sh ${FB_PACKAGING_DIR}/manual_test.sh $<TARGET_FILE:fruitblend>)
+add_test(NAME package.screenshots
+  COMMAND sh ${FB_PACKAGING_DIR}/screenshots_test.sh $<TARGET_FILE:fruitblend> ${FB_PACKAGING_DIR}/screenshots.scn ${FB_METAINFO})

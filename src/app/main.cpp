@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/game_app.hpp"
+#include "app/manual_page.hpp"
 #include "app/options.hpp"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::printf("%s\n", fb::usage().c_str());
+    return 0;
+  }
+  if (options->helpManual) {
+    std::printf("%s", fb::manualPage().c_str());
     return 0;
   }
   return fb::runGame(*options);

@@ -1,5 +1,6 @@
 #include "app/options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
@@ -16,24 +17,54 @@ bool toNumber(const std::string& text, auto& out) {
 
 }  // namespace
 
+const std::vector<OptionHelp>& optionHelp() {
+  static const std::vector<OptionHelp> table = {
+      {"--headless", "", "no window and no audio device; fixed 1/60 s frames"},
+      {"--script", "FILE", "run a scenario script (implies --headless); exit 0 when it passes"},
+      {"--scene", "NAME", "start in scene NAME instead of the startup scene"},
+      {"--seed", "N", "seed of the game's random numbers"},
+      {"--prefs", "DIR", "folder of the saved counters (headless default: a fresh store in memory)"},
+      {"--screenshots", "DIR", "where screenshots are written"},
+      {"--frames", "N", "stop after N frames (0 to 10000000)"},
+      {"--assets", "DIR", "a folder searched before the game's own assets"},
+      {"--quiet", "", "print only errors (same as --log error)"},
+      {"--log", "LEVEL", "print lines up to LEVEL: error, info (default) or debug"},
+      {"--check-content", "", "check every scene file and report each error"},
+      {"--help", "", "print these options and exit"},
+  };
+  return table;
+}
+
+const std::vector<std::string_view>& synopsisLines() {
+  static const std::vector<std::string_view> lines = {
+      "[--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]\n"
+      "[--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]",
+      "--check-content",
+      "--help",
+  };
+  return lines;
+}
+
 std::string usage() {
-  return "usage: fruitblend [--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]\n"
-         "                  [--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]\n"
-         "       fruitblend --check-content\n"
-         "       fruitblend --help\n"
-         "\n"
-         "  --headless         no window and no audio device; fixed 1/60 s frames\n"
-         "  --script FILE      run a scenario script (implies --headless); exit 0 when it passes\n"
-         "  --scene NAME       start in scene NAME instead of the startup scene\n"
-         "  --seed N           seed of the game's random numbers\n"
-         "  --prefs DIR        folder of the saved counters (headless default: a fresh store in memory)\n"
-         "  --screenshots DIR  where screenshots are written\n"
-         "  --frames N         stop after N frames (0 to 10000000)\n"
-         "  --assets DIR       a folder searched before the game's own assets\n"
-         "  --quiet            print only errors (same as --log error)\n"
-         "  --log LEVEL        print lines up to LEVEL: error, info (default) or debug\n"
-         "  --check-content    check every scene file and report each error\n"
-         "  --help             print this and exit";
+  constexpr std::string_view kFirst = "usage: fruitblend ";
+  constexpr std::string_view kNext = "       fruitblend ";
+  std::string text;
+  for (std::string_view line : synopsisLines()) {
+    text += text.empty() ? kFirst : kNext;
+    // A long synopsis goes on under its first option.
+    for (char c : line) text += c == '\n' ? "\n" + std::string(kFirst.size(), ' ') : std::string(1, c);
+    text += '\n';
+  }
+  size_t width = 0;
+  for (const auto& o : optionHelp()) width = std::max(width, o.name.size() + 1 + o.value.size());
+  text += '\n';
+  for (const auto& o : optionHelp()) {
+    std::string left = std::string(o.name) + (o.value.empty() ? "" : " " + std::string(o.value));
+    left.resize(width, ' ');
+    text += "  " + left + "  " + std::string(o.text) + '\n';
+  }
+  text.pop_back();
+  return text;
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -59,6 +90,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
       return o;  // whatever else is on the line, the user asked how to use it
+    } else if (arg == "--help-man") {
+      o.helpManual = true;
+      return o;
     } else if (arg == "--quiet") {
       o.logLevel = LogLevel::error;
     } else if (arg == "--log" && (v = value())) {

@@ -4,9 +4,12 @@
 //              [--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]
 //   fruitblend --check-content
 //   fruitblend --help
+// and, for the build, fruitblend --help-man (the manual page; not listed in --help).
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/log.hpp"
 
@@ -24,7 +27,20 @@ struct Options {
   int frames = -1;
   LogLevel logLevel = LogLevel::info;  // the least important level printed
   bool help = false;                   // print the usage and exit
+  bool helpManual = false;             // print the manual page (roff) and exit
 };
+
+/// One line of --help: the option, the name of its value ("" for a switch), what it does.
+/// The manual page lists the same table, so the two cannot disagree.
+struct OptionHelp {
+  std::string_view name;
+  std::string_view value;
+  std::string_view text;
+};
+const std::vector<OptionHelp>& optionHelp();
+/// The ways to run the program, without the program's name; a long one holds a '\n'
+/// where it wraps.
+const std::vector<std::string_view>& synopsisLines();
 
 /// Parses argv; on a bad command line returns nullopt with error set.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);

@@ -43,6 +43,16 @@ TEST(Options, HelpWinsOverEverythingAfterIt) {
   EXPECT_NE(usage().find("--quiet"), std::string::npos);
 }
 
+TEST(Options, HelpManAsksForTheManualPageOnly) {
+  std::string error;
+  auto o = parse({"--help-man", "--no-such-option"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->helpManual);
+  EXPECT_FALSE(o->help);
+  // A build step's option, not a player's: --help does not list it.
+  EXPECT_EQ(usage().find("--help-man"), std::string::npos);
+}
+
 TEST(Options, BadLinesNameTheProblem) {
   struct Case {
     std::vector<std::string> args;

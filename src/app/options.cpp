@@ -18,7 +18,8 @@ bool toNumber(const std::string& text, auto& out) {
 
 std::string usage() {
   return "usage: fruitblend [--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]\n"
-         "                  [--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]\n"
+         "                  [--screenshots DIR] [--frames N] [--assets DIR] [--lang CODE]\n"
+         "                  [--quiet | --log LEVEL]\n"
          "       fruitblend --check-content\n"
          "       fruitblend --help\n"
          "\n"
@@ -30,6 +31,8 @@ std::string usage() {
          "  --screenshots DIR  where screenshots are written\n"
          "  --frames N         stop after N frames (0 to 10000000)\n"
          "  --assets DIR       a folder searched before the game's own assets\n"
+         "  --lang CODE        the texts' language: en, es, pt-BR, fr, de, it, ru, tr, ja or zh-Hans\n"
+         "                     (default: the one picked in the menu, else the system's)\n"
          "  --quiet            print only errors (same as --log error)\n"
          "  --log LEVEL        print lines up to LEVEL: error, info (default) or debug\n"
          "  --check-content    check every scene file and report each error\n"
@@ -82,6 +85,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.assets = *v;
       std::error_code ec;
       if (!std::filesystem::is_directory(o.assets, ec)) error = "--assets " + o.assets + ": not a folder";
+    } else if (arg == "--lang" && (v = value())) {
+      o.lang = *v;
     } else if (arg == "--seed" && (v = value())) {
       if (!toNumber(*v, o.seed)) error = "--seed needs a whole number";
     } else if (arg == "--frames" && (v = value())) {

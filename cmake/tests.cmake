@@ -54,11 +54,25 @@ foreach(first ${keep_first})
             $<TARGET_FILE:fruitblend>)
 endforeach()
 
+# Scenarios in other languages: one chosen with --lang, one from the system's locale.
+set(FB_LANG_SCENARIOS ${CMAKE_SOURCE_DIR}/tests/scenarios/lang)
+add_test(NAME scenario.lang_menu_ja
+  COMMAND fruitblend --headless --lang ja --script ${FB_LANG_SCENARIOS}/menu_ja.scn
+          --screenshots ${CMAKE_BINARY_DIR}/shots/lang_menu_ja)
+add_test(NAME scenario.lang_unknown_code
+  COMMAND fruitblend --headless --lang xx --script ${FB_LANG_SCENARIOS}/unknown_code.scn)
+add_test(NAME scenario.lang_system_de COMMAND fruitblend --headless --script ${FB_LANG_SCENARIOS}/system_de.scn)
+set_tests_properties(scenario.lang_system_de PROPERTIES
+  ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=de_DE.UTF-8")
+
 add_test(NAME content.check COMMAND fruitblend --check-content)
 
 # The command line as a user meets it: exit codes and what is printed.
 set(FB_EXPECT_RUN ${CMAKE_CURRENT_LIST_DIR}/expect_run.sh)
 add_test(NAME cli.help COMMAND sh ${FB_EXPECT_RUN} 0 "^usage: fruitblend" $<TARGET_FILE:fruitblend> --help)
+add_test(NAME cli.lang_unknown
+  COMMAND sh ${FB_EXPECT_RUN} 0 "^unknown language \"xx\" for --lang; the texts are in English$"
+          $<TARGET_FILE:fruitblend> --headless --lang xx --frames 1)
 add_test(NAME cli.unknown_option COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown option --nope" $<TARGET_FILE:fruitblend> --nope)
 add_test(NAME cli.unknown_scene
   COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown scene \"nosuch\"; the scenes are: startup, MainMenu, .*demo"
@@ -137,3 +151,11 @@ set_tests_properties(content.broken_assets PROPERTIES PASS_REGULAR_EXPRESSION
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
             --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)
+
+# Every other scenario reads the English texts whatever the tester's own locale is.
+get_property(fb_tests DIRECTORY PROPERTY TESTS)
+foreach(t ${fb_tests})
+  if(t MATCHES "^(scenario|monkey)\\." AND NOT t STREQUAL "scenario.lang_system_de")
+    set_tests_properties(${t} PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8")
+  endif()
+endforeach()

@@ -17,11 +17,9 @@ struct Layout {
 
 // The layers decoration and final dress; the glass scene's glasses hold only a drink (0)
 // and a pattern (1).
-const std::vector<std::vector<long long>> kDressedLayers = {{glass_layers::kDrink},
-                                                            {glass_layers::kPattern},
-                                                            {glass_layers::kStraw},
-                                                            {glass_layers::kTopping},
-                                                            {glass_layers::kTopping, glass_layers::kSticker}};
+const std::vector<std::vector<long long>> kDressedLayers = {
+    {glass_layers::kDrink},   {glass_layers::kPattern}, {glass_layers::kStraw}, {glass_layers::kTopping},
+    {glass_layers::kTopping, glass_layers::kSticker}};
 
 const std::array<Layout, 3> kLayouts = {{
     {"glass", {{0}, {1}}, false},

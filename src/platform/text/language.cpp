@@ -53,7 +53,7 @@ std::optional<int> Languages::fromLocale(std::string_view locale) {
   if (language == "pt") return byCode("pt-BR");  // the one Portuguese the game has
   if (language == "zh") {
     // Traditional script regions and tags read simplified Chinese no better than English.
-    for (const char* traditional : {"-hant", "-hk", "-mo"}) {
+    for (const char* traditional : {"-hant", "-tw", "-hk", "-mo"}) {
       if (name.find(traditional) != std::string::npos) return std::nullopt;
     }
     return byCode("zh-Hans");
@@ -76,7 +76,7 @@ std::vector<std::string> Languages::preferenceFromEnvironment(const char* (*gete
     if (colon != 0) out.emplace_back(rest.substr(0, colon));
     rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
   }
-  for (const char* name : {"LC_ALL", "LANG"}) {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = getenv(name);
     if (value && *value) out.emplace_back(value);
   }

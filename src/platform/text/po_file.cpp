@@ -38,7 +38,7 @@ bool unquote(std::string_view s, std::string& out, std::string& why) {
       continue;
     }
     if (i + 2 >= s.size()) {
-      why = "the text ends in a lone backslash";
+      why = "the text has no closing double quote (its last one is escaped)";
       return false;
     }
     switch (s[++i]) {
@@ -93,6 +93,7 @@ class Reader {
       return fail("the msgid of line " + std::to_string(entry_.line) + " has no msgstr");
     if (entry_.hasId && !entry_.fuzzy && !entry_.id.empty() && (keepUntranslated_ || !entry_.str.empty())) {
       if (!table_.emplace(entry_.id, entry_.str).second) {
+        line_ = entry_.line;
         return fail("msgid \"" + entry_.id + "\" is translated twice");
       }
     }

@@ -148,6 +148,13 @@ add_test(NAME content.broken_assets
   COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/assets_broken)
 set_tests_properties(content.broken_assets PROPERTIES PASS_REGULAR_EXPRESSION
   "art/flow/bubble.svg: not an SVG picture \\(no <svg> tag\\).*art/flow/hero.png: empty file.*art/flow/loading_bg.png: 10000x10000 pixels, larger than the 4096x4096 limit.*art/flow/menu_bg.svg: not an SVG picture \\(the <svg> tag is cut off\\).*sounds/click.wav: not a PCM WAV sound.*fonts/DejaVuSans-Bold.ttf: not a TrueType or OpenType font \\(no font signature\\).*content: 12 scenes checked, 6 errors")
+# Broken language tables laid over the game's own: a table that cannot be read is named by
+# line, a text a table lacks, a text too long for its box, a character its font lacks and a
+# label whose text is in no table are each named.
+add_test(NAME content.broken_tables
+  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/lang_broken)
+set_tests_properties(content.broken_tables PROPERTIES PASS_REGULAR_EXPRESSION
+  "lang/fr.po:12: msgstr without a msgid before it.*lang/de.po: no translation of \"Cheers!\".*lang/de.po: \"Später 漢\": fonts/DejaVuSans-Bold.ttf has no glyph for U\\+6F22.*scenes/prefabs/exit_dialog.json: ExitDialog/no_btn/label: text \\(de\\): \"Beenden Beenden Beenden Beenden\" is 5.82 wide at its smallest, its box 2.30.*scenes/prefabs/rate_prompt.json: rate_prompt/CallOut/rate_btn/label: text: \"Rate us\" is in no language table \\(lang/fruitblend.pot\\).*content: 12 scenes checked, 60 errors")
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
             --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)

@@ -1,11 +1,15 @@
 #include "app/text_check.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/sdl/text_measure.hpp"
 #include "platform/text/language.hpp"
@@ -86,10 +90,53 @@ std::map<std::string, std::vector<std::string>> textsPutIn(const std::vector<Obj
   return out;
 }
 
+// A label as drawn at its rest pose, for the neighbour check.
+struct Placed {
+  const ObjectDesc* desc;
+  const TextLabel* label;
+  Pose pose;
+};
+
+// The world box a text of natural width (label units) is drawn in, shrunk to fit.
+Bounds drawnBox(const Placed& p, float natural) {
+  const float scale = TextFit::scale(natural, p.label->boxWidth());
+  const float w = natural * scale * std::fabs(p.pose.scale.x);
+  // The raster of a line is about 1.2 letter sizes high; letters fill its middle.
+  const float h = p.label->size * scale * std::fabs(p.pose.scale.y);
+  float left = p.pose.position.x - w / 2;
+  if (p.label->align == TextLabel::Align::Left) left = p.pose.position.x;
+  if (p.label->align == TextLabel::Align::Right) left = p.pose.position.x - w;
+  return {{left, p.pose.position.y - h / 2, 0}, {left + w, p.pose.position.y + h / 2, 0}};
+}
+
+bool overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y && a.max.x > a.min.x &&
+         b.max.x > b.min.x;
+}
+
 class LabelChecker {
  public:
   LabelChecker(const Tables& tables, TextMeasure& measure, std::vector<std::string>& out)
       : tables_(tables), measure_(measure), out_(out) {}
+
+  /// Reports each pair of the scene's labels whose texts run into each other in some
+  /// language although they do not in English (labels that overlap by design, a shadow
+  /// under its text or panels shown one at a time, overlap in English too).
+  void neighbours(const std::vector<Placed>& labels) {
+    for (size_t language = 1; language < Languages::all().size(); ++language) {
+      for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+          const Placed& a = labels[i];
+          const Placed& b = labels[j];
+          if (a.label->value == b.label->value) continue;
+          if (overlap(box(a, 0), box(b, 0)) || !overlap(box(a, language), box(b, language))) continue;
+          out_.push_back(a.desc->file + ": " + a.desc->path + ": text (" + Languages::all()[language].code +
+                         "): " + quoted(shown(*a.label, a.label->value, language)) + " runs into " + b.desc->path +
+                         " " + quoted(shown(*b.label, b.label->value, language)));
+        }
+      }
+    }
+  }
 
   void check(const ObjectDesc& d, const TextLabel& label, const std::vector<std::string>& texts, bool road) {
     for (const auto& english : texts) {
@@ -102,14 +149,28 @@ class LabelChecker {
   }
 
  private:
-  void fits(const ObjectDesc& d, const TextLabel& label, const std::string& english, size_t language) {
-    const Language& lang = Languages::all()[language];
+  // The text as the player reads it in the language; counted texts with a wide count.
+  std::string shown(const TextLabel& label, const std::string& english, size_t language) const {
     const auto it = tables_.languages[language].find(english);
     const std::string& text = it == tables_.languages[language].end() ? english : it->second;
-    const std::string shown =
-        Translations::withNumber(text, english.find("{n}") == std::string::npos ? label.number : kWidestCount);
+    return Translations::withNumber(text, english.find("{n}") == std::string::npos ? label.number : kWidestCount);
+  }
+
+  // Label units; negative when the font cannot be opened.
+  float naturalWidth(const TextLabel& label, const std::string& english, size_t language) {
     std::string problem;
-    const float natural = measure_.widthPerSize(shown, lang.fontFile, problem) * label.size;
+    return measure_.widthPerSize(shown(label, english, language), Languages::all()[language].fontFile, problem) *
+           label.size;
+  }
+
+  Bounds box(const Placed& p, size_t language) {
+    return drawnBox(p, std::max(0.0f, naturalWidth(*p.label, p.label->value, language)));
+  }
+
+  void fits(const ObjectDesc& d, const TextLabel& label, const std::string& english, size_t language) {
+    const Language& lang = Languages::all()[language];
+    const float natural = naturalWidth(label, english, language);
+    const std::string shown = this->shown(label, english, language);
     if (natural < 0) return;  // the asset check names the font
     if (TextFit::overflows(natural, label.boxWidth())) {
       out_.push_back(d.file + ": " + d.path + ": text (" + lang.code + "): " + quoted(shown) + " is " +
@@ -124,17 +185,19 @@ class LabelChecker {
 };
 
 void checkTree(const std::vector<ObjectDesc>& list, const Scene& scene,
-               const std::map<std::string, std::vector<std::string>>& putIn, bool road, LabelChecker& checker) {
+               const std::map<std::string, std::vector<std::string>>& putIn, bool road, LabelChecker& checker,
+               std::vector<Placed>& placed) {
   for (const auto& d : list) {
     const Object* o = scene.findPath(d.path);
     if (const TextLabel* label = o ? o->get<TextLabel>() : nullptr) {
+      placed.push_back({&d, label, o->worldPose()});
       std::vector<std::string> texts{label->value};
       texts.insert(texts.end(), label->also.begin(), label->also.end());
       if (auto it = putIn.find(d.path); it != putIn.end())
         texts.insert(texts.end(), it->second.begin(), it->second.end());
       checker.check(d, *label, texts, road);
     }
-    checkTree(d.children, scene, putIn, road, checker);
+    checkTree(d.children, scene, putIn, road, checker, placed);
   }
 }
 
@@ -166,7 +229,9 @@ std::vector<std::string> textProblems(const std::vector<LoadResult>& scenes) {
   for (const LoadResult& result : scenes) {
     if (!result.ok()) continue;
     const std::unique_ptr<Scene> scene = buildScene(result);
-    checkTree(result.roots, *scene, textsPutIn(result.roots), result.buildIndex >= 0, checker);
+    std::vector<Placed> placed;
+    checkTree(result.roots, *scene, textsPutIn(result.roots), result.buildIndex >= 0, checker, placed);
+    checker.neighbours(placed);
   }
   // A label of a shared prefab is met once per scene that includes it: say it once.
   std::set<std::string> seen;

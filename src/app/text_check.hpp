@@ -7,6 +7,8 @@
 //   galleries) whose text, or a text the game puts in it (a `text` field that names it in
 //   `labels`, the label's `also` list), is in no table;
 // - a text, in any language, still wider than its label's box at the floor size;
+// - two labels of a scene that run into each other in a language but not in English (at
+//   the rest pose; labels that overlap by design overlap in English too);
 // - a character a language's font has no glyph for.
 // Each line names the file, object, language and text.
 #include <string>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/math.hpp"
@@ -129,7 +130,8 @@ class LabelChecker {
           const Placed& a = labels[i];
           const Placed& b = labels[j];
           if (a.label->value == b.label->value) continue;
-          if (overlap(box(a, 0), box(b, 0)) || !overlap(box(a, language), box(b, language))) continue;
+          const auto a0 = box(a, 0), b0 = box(b, 0), aL = box(a, language), bL = box(b, language);
+          if (!a0 || !b0 || !aL || !bL || overlap(*a0, *b0) || !overlap(*aL, *bL)) continue;
           out_.push_back(a.desc->file + ": " + a.desc->path + ": text (" + Languages::all()[language].code +
                          "): " + quoted(shown(*a.label, a.label->value, language)) + " runs into " + b.desc->path +
                          " " + quoted(shown(*b.label, b.label->value, language)));
@@ -163,8 +165,11 @@ class LabelChecker {
            label.size;
   }
 
-  Bounds box(const Placed& p, size_t language) {
-    return drawnBox(p, std::max(0.0f, naturalWidth(*p.label, p.label->value, language)));
+  // Nullopt when the language's font cannot be opened (the asset check names it).
+  std::optional<Bounds> box(const Placed& p, size_t language) {
+    const float natural = naturalWidth(*p.label, p.label->value, language);
+    if (natural < 0) return std::nullopt;
+    return drawnBox(p, natural);
   }
 
   void fits(const ObjectDesc& d, const TextLabel& label, const std::string& english, size_t language) {

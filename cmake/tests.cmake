@@ -54,11 +54,25 @@ foreach(first ${keep_first})
             $<TARGET_FILE:fruitblend>)
 endforeach()
 
+# Scenarios in other languages: one chosen with --lang, one from the system's locale.
+set(FB_LANG_SCENARIOS ${CMAKE_SOURCE_DIR}/tests/scenarios/lang)
+add_test(NAME scenario.lang_menu_ja
+  COMMAND fruitblend --headless --lang ja --script ${FB_LANG_SCENARIOS}/menu_ja.scn
+          --screenshots ${CMAKE_BINARY_DIR}/shots/lang_menu_ja)
+add_test(NAME scenario.lang_unknown_code
+  COMMAND fruitblend --headless --lang xx --script ${FB_LANG_SCENARIOS}/unknown_code.scn)
+add_test(NAME scenario.lang_system_de COMMAND fruitblend --headless --script ${FB_LANG_SCENARIOS}/system_de.scn)
+set_tests_properties(scenario.lang_system_de PROPERTIES
+  ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=de_DE.UTF-8")
+
 add_test(NAME content.check COMMAND fruitblend --check-content)
 
 # The command line as a user meets it: exit codes and what is printed.
 set(FB_EXPECT_RUN ${CMAKE_CURRENT_LIST_DIR}/expect_run.sh)
 add_test(NAME cli.help COMMAND sh ${FB_EXPECT_RUN} 0 "^usage: fruitblend" $<TARGET_FILE:fruitblend> --help)
+add_test(NAME cli.lang_unknown
+  COMMAND sh ${FB_EXPECT_RUN} 0 "^unknown language \"xx\" for --lang; the texts are in English$"
+          $<TARGET_FILE:fruitblend> --headless --lang xx --frames 1)
 add_test(NAME cli.unknown_option COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown option --nope" $<TARGET_FILE:fruitblend> --nope)
 add_test(NAME cli.unknown_scene
   COMMAND sh ${FB_EXPECT_RUN} 2 "^unknown scene \"nosuch\"; the scenes are: startup, MainMenu, .*demo"
@@ -134,6 +148,21 @@ add_test(NAME content.broken_assets
   COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/assets_broken)
 set_tests_properties(content.broken_assets PROPERTIES PASS_REGULAR_EXPRESSION
   "art/flow/bubble.svg: not an SVG picture \\(no <svg> tag\\).*art/flow/hero.png: empty file.*art/flow/loading_bg.png: 10000x10000 pixels, larger than the 4096x4096 limit.*art/flow/menu_bg.svg: not an SVG picture \\(the <svg> tag is cut off\\).*sounds/click.wav: not a PCM WAV sound.*fonts/DejaVuSans-Bold.ttf: not a TrueType or OpenType font \\(no font signature\\).*content: 12 scenes checked, 6 errors")
+# Broken language tables laid over the game's own: a table that cannot be read is named by
+# line, a text a table lacks, a text too long for its box, a character its font lacks and a
+# label whose text is in no table are each named.
+add_test(NAME content.broken_tables
+  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/lang_broken)
+set_tests_properties(content.broken_tables PROPERTIES PASS_REGULAR_EXPRESSION
+  "lang/fr.po:12: msgstr without a msgid before it.*lang/de.po: no translation of \"Cheers!\".*lang/de.po: \"Später 漢\": fonts/DejaVuSans-Bold.ttf has no glyph for U\\+6F22.*scenes/prefabs/exit_dialog.json: ExitDialog/no_btn/label: text \\(de\\): \"Beenden Beenden Beenden Beenden\" is 5.82 wide at its smallest, its box 2.30.*scenes/prefabs/rate_prompt.json: rate_prompt/CallOut/rate_btn/label: text: \"Rate us\" is in no language table \\(lang/fruitblend.pot\\).*content: 12 scenes checked, 60 errors")
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
             --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)
+
+# Every other scenario reads the English texts whatever the tester's own locale is.
+get_property(fb_tests DIRECTORY PROPERTY TESTS)
+foreach(t ${fb_tests})
+  if(t MATCHES "^(scenario|monkey)\\." AND NOT t STREQUAL "scenario.lang_system_de")
+    set_tests_properties(${t} PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8")
+  endif()
+endforeach()

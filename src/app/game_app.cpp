@@ -8,6 +8,7 @@
 
 #include "app/art_bounds.hpp"
 #include "app/glass_layout_check.hpp"
+#include "app/text_check.hpp"
 #include "flow/game_manager.hpp"
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
@@ -26,6 +27,7 @@
 #include "platform/services/application.hpp"
 #include "platform/services/pictures_folder.hpp"
 #include "platform/services/store.hpp"
+#include "platform/text/language_choice.hpp"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/web_download.hpp"
 #include "platform/web/web_link_opener.hpp"
@@ -189,6 +191,10 @@ int checkContent() {
     std::printf("%s\n", e.c_str());
     ++errors;
   }
+  for (const auto& e : textProblems(read)) {
+    std::printf("%s\n", e.c_str());
+    ++errors;
+  }
   for (const auto& e : AssetCheck::problems(read)) {
     std::printf("%s\n", e.c_str());
     ++errors;
@@ -227,6 +233,7 @@ int runGame(const Options& options) {
   }
   Random::seed(options.seed);
   Store::get().open(prefsFolder(options));
+  LanguageChoice::start(options.lang);
   const int code = options.headless ? runHeadless(options) : runWindowed(options);
   SceneManager::get().reset();
   return code;

@@ -27,6 +27,9 @@ const std::vector<OptionHelp>& optionHelp() {
       {"--screenshots", "DIR", "where screenshots are written"},
       {"--frames", "N", "stop after N frames (0 to 10000000)"},
       {"--assets", "DIR", "a folder searched before the game's own assets"},
+      {"--lang", "CODE",
+       "the texts' language: en, es, pt-BR, fr, de, it, ru, tr, ja or zh-Hans (default: the one picked in the "
+       "menu, else the system's)"},
       {"--quiet", "", "print only errors (same as --log error)"},
       {"--log", "LEVEL", "print lines up to LEVEL: error, info (default) or debug"},
       {"--check-content", "", "check every scene file and report each error"},
@@ -38,7 +41,8 @@ const std::vector<OptionHelp>& optionHelp() {
 const std::vector<std::string_view>& synopsisLines() {
   static const std::vector<std::string_view> lines = {
       "[--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]\n"
-      "[--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]",
+      "[--screenshots DIR] [--frames N] [--assets DIR] [--lang CODE]\n"
+      "[--quiet | --log LEVEL]",
       "--check-content",
       "--help",
   };
@@ -116,6 +120,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.assets = *v;
       std::error_code ec;
       if (!std::filesystem::is_directory(o.assets, ec)) error = "--assets " + o.assets + ": not a folder";
+    } else if (arg == "--lang" && (v = value())) {
+      o.lang = *v;
     } else if (arg == "--seed" && (v = value())) {
       if (!toNumber(*v, o.seed)) error = "--seed needs a whole number";
     } else if (arg == "--frames" && (v = value())) {

@@ -1,7 +1,7 @@
 #pragma once
 // The command line:
 //   fruitblend [--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]
-//              [--screenshots DIR] [--frames N] [--assets DIR] [--quiet | --log LEVEL]
+//              [--screenshots DIR] [--frames N] [--assets DIR] [--lang CODE] [--quiet | --log LEVEL]
 //   fruitblend --check-content
 //   fruitblend --help
 // and, for the build, fruitblend --help-man (the manual page; not listed in --help).
@@ -24,6 +24,7 @@ struct Options {
   std::string prefs;
   std::string screenshots;
   std::string assets;  // a folder searched before the game's own assets (test fixtures)
+  std::string lang;    // a BCP 47 code ("de", "pt-BR"); empty: the stored choice or the system's
   int frames = -1;
   LogLevel logLevel = LogLevel::info;  // the least important level printed
   bool help = false;                   // print the usage and exit

@@ -39,8 +39,9 @@ constexpr int kRefuseShakeVibrato = 24;            // points per second
 constexpr float kHintRise = 0.62f;  // world units
 constexpr float kHintMaxX = 1.0f;   // world units
 
-std::string needsText(int price) {
-  return "Needs " + std::to_string(price) + (price == 1 ? " berry" : " berries");
+// The English texts; each language's table words them for its own plural rules.
+const char* needsText(int price) {
+  return price == 1 ? "Needs {n} berry" : "Needs {n} berries";
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void ItemPicker::refuse(int i) {
 }
 
 void ItemPicker::showHint(Object& slot, int price) {
-  hint->require<TextLabel>().value = needsText(price);
+  hint->require<TextLabel>().setCounted(needsText(price), price);
   const Vec3 at = slot.position();
   hint->setPosition({std::clamp(at.x, -kHintMaxX, kHintMaxX), at.y + kHintRise, at.z});
   hint->setActive(true);

@@ -52,6 +52,11 @@ void setText(const Scene& scene, std::string_view name, std::string value) {
   scene.require(name).require<TextLabel>().value = std::move(value);
 }
 
+// english holds "{n}" where the number goes; the label shows it in the language in use.
+void setCounted(const Scene& scene, std::string_view name, std::string english, int number) {
+  scene.require(name).require<TextLabel>().setCounted(std::move(english), number);
+}
+
 }  // namespace
 
 void LevelManager::Start() {
@@ -65,7 +70,7 @@ void LevelManager::Start() {
 void LevelManager::showScore() {
   const int32_t score = GameManager::Instance().GameScoreCounter;
   setText(scene(), "score_counter_text", std::to_string(score));
-  setText(scene(), "best_counter_text", "best " + std::to_string(std::max(score, Store::get().getInt(kBestKey))));
+  setCounted(scene(), "best_counter_text", "best {n}", std::max(score, Store::get().getInt(kBestKey)));
 }
 
 void LevelManager::showGameOver() {
@@ -73,7 +78,7 @@ void LevelManager::showGameOver() {
   GP_load->setActive(false);
   const int32_t score = GameManager::Instance().GameScoreCounter;
   setText(scene(), "score_text", std::to_string(score));
-  setText(scene(), "level_text", "stage " + std::to_string(Store::get().getInt("level")));
+  setCounted(scene(), "level_text", "stage {n}", Store::get().getInt("level"));
   // The picker's prices are in berries: the total stands beside them.
   setText(scene(), "berries_text", std::to_string(Store::get().getInt("coin")));
   const bool rose = Store::get().raise(kBestKey, score);

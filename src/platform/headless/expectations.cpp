@@ -147,7 +147,7 @@ void expectObject(const std::vector<std::string>& w) {
     const int actual = requireComponent<SpriteRenderer>(o, "sprite").order;
     check(static_cast<int>(n(3)) == actual, w[3], std::to_string(actual));
   } else if (what == "text") {
-    const std::string& actual = requireComponent<TextLabel>(o, "text").value;
+    const std::string actual = requireComponent<TextLabel>(o, "text").shown();
     check(w.at(3) == actual, "\"" + w[3] + "\"", "\"" + actual + "\"");
   } else if (what == "interactable") {
     const bool actual = requireComponent<Button>(o, "button").interactable();

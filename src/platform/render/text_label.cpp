@@ -1,6 +1,8 @@
 #include "platform/render/text_label.hpp"
 
 #include "platform/core/registry.hpp"
+#include "platform/text/text_fit.hpp"
+#include "platform/text/translations.hpp"
 
 namespace fb {
 
@@ -10,7 +12,24 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
       .field("color", &TextLabel::color)
       .field("align", &TextLabel::align,
              EnumNames<Align>{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}})
-      .field("order", &TextLabel::order);
+      .field("order", &TextLabel::order)
+      .field("width", &TextLabel::width)
+      .range(0, 100)
+      .field("number", &TextLabel::number)
+      .field("also", &TextLabel::also);
+}
+
+void TextLabel::setCounted(std::string english, int number) {
+  value = std::move(english);
+  this->number = number;
+}
+
+std::string TextLabel::shown() const {
+  return Translations::get().text(value, number);
+}
+
+float TextLabel::boxWidth() const {
+  return width > 0 ? width : TextFit::kViewBox;
 }
 
 FB_REGISTER_COMPONENT(TextLabel)

@@ -1,6 +1,8 @@
 #pragma once
-// A text label drawn centred (or aligned) on its object, DejaVu Sans Bold.
+// A text label drawn centred (or aligned) on its object. `value` is the English text; it
+// is drawn in the language in use (platform/text/translations.hpp), shrunk to fit `width`.
 #include <string>
+#include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
@@ -13,13 +15,25 @@ class TypeBuilder;
 class TextLabel : public Component {
  public:
   enum class Align { Left, Center, Right };
-  std::string value;
+  std::string value;  // English; the msgid of the language tables
   float size = 0.5f;  // letter height in world units
   Color color;
   Align align = Align::Center;
   int order = 0;
+  float width = 0;  // the box the text must fit, world units; 0: the view's width
+  int number = 0;   // what "{n}" in the text stands for ("best {n}")
+  // Other English texts the game puts in this label ("Photo not saved" in the photo's
+  // toast): --check-content checks that they fit its box too.
+  std::vector<std::string> also;
 
   static void Describe(TypeBuilder<TextLabel>& t);
+
+  /// Sets a counted text: english holds "{n}" where number goes ("best {n}").
+  void setCounted(std::string english, int number);
+  /// What the player reads: the text in the language in use, its number filled in.
+  std::string shown() const;
+  /// The box the text must fit, world units before the object's scale.
+  float boxWidth() const;
 };
 
 }  // namespace fb

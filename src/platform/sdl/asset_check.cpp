@@ -13,6 +13,7 @@
 #include "platform/core/scene_loader.hpp"
 #include "platform/render/image_info.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
+#include "platform/text/language.hpp"
 
 namespace fb {
 namespace {
@@ -130,30 +131,30 @@ std::string AssetCheck::clipProblem(const Clip& clip) {
   return "";
 }
 
-TTF_Font* AssetCheck::openFont(int pixelSize, std::string& problem) {
+TTF_Font* AssetCheck::openFont(int pixelSize, std::string& problem, const char* file) {
   if (!SdlLibraries::ensureText()) {
-    problem = std::string(kFontFile) + ": the font library cannot start (" + sdlError("SDL_ttf") + ")";
+    problem = std::string(file) + ": the font library cannot start (" + sdlError("SDL_ttf") + ")";
     return nullptr;
   }
-  const auto path = Assets::get().file(kFontFile);
+  const auto path = Assets::get().file(file);
   if (!path) {
-    problem = std::string(kFontFile) + ": no such font";
+    problem = std::string(file) + ": no such font";
     return nullptr;
   }
   if (const std::string why = fontFileProblem(*path); !why.empty()) {
-    problem = std::string(kFontFile) + ": " + why;
+    problem = std::string(file) + ": " + why;
     return nullptr;
   }
   SDL_ClearError();
   TTF_Font* font = TTF_OpenFont(path->string().c_str(), pixelSize);
   if (!font) {
-    problem = std::string(kFontFile) + ": cut off or damaged (" + sdlError("cannot be opened") + ")";
+    problem = std::string(file) + ": cut off or damaged (" + sdlError("cannot be opened") + ")";
     return nullptr;
   }
   // A cut-off font may open and still fail on its first glyph.
   SurfacePtr glyph(TTF_RenderUTF8_Blended(font, "Ag", SDL_Color{255, 255, 255, 255}));
   if (!glyph) {
-    problem = std::string(kFontFile) + ": its glyphs cannot be drawn (" + sdlError("a broken font") + ")";
+    problem = std::string(file) + ": its glyphs cannot be drawn (" + sdlError("a broken font") + ")";
     TTF_CloseFont(font);
     return nullptr;
   }
@@ -173,11 +174,15 @@ std::vector<std::string> AssetCheck::problems(const std::vector<LoadResult>& sce
   for (const auto& name : clips) {
     if (auto why = clipProblem(Clip(name)); !why.empty()) out.push_back(why);
   }
-  std::string why;
-  if (TTF_Font* font = openFont(32, why)) {
-    TTF_CloseFont(font);
-  } else {
-    out.push_back(why);
+  std::set<std::string> fonts;
+  for (const Language& language : Languages::all()) fonts.insert(language.fontFile);
+  for (const auto& file : fonts) {
+    std::string why;
+    if (TTF_Font* font = openFont(32, why, file.c_str())) {
+      TTF_CloseFont(font);
+    } else {
+      out.push_back(why);
+    }
   }
   return out;
 }

@@ -35,6 +35,8 @@ struct ImageSource {
 
 class AssetCheck {
  public:
+  static constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
+
   /// Reads the image file (within AssetLimits), checks its header and decodes a PNG; nullopt
   /// with problem naming the file and the reason ("art/flow/menu_bg.svg: empty file").
   static std::optional<ImageSource> loadImage(const Image& image, std::string& problem);
@@ -49,14 +51,13 @@ class AssetCheck {
   static std::string imageProblem(const Image& image);
   /// Reads and decodes the WAV clip; empty when it can be played.
   static std::string clipProblem(const Clip& clip);
-  /// The game's font at pixelSize, checked by drawing a glyph, or null with problem set.
-  static TTF_Font* openFont(int pixelSize, std::string& problem);
+  /// A font of the game (a file under assets/, the Latin one by default) at pixelSize,
+  /// checked by drawing a glyph, or null with problem set.
+  static TTF_Font* openFont(int pixelSize, std::string& problem, const char* file = kFontFile);
 
-  /// One line per image, sound or font the scenes can reach that cannot be decoded
+  /// One line per image, sound or font (of every language) the scenes can reach that cannot be decoded
   /// ("art/flow/menu_bg.svg: not an SVG picture (no <svg> tag)"), each file once.
   static std::vector<std::string> problems(const std::vector<LoadResult>& scenes);
-
-  static constexpr const char* kFontFile = "fonts/DejaVuSans-Bold.ttf";
 };
 
 }  // namespace fb

@@ -7,6 +7,8 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
+#include "platform/text/text_fit.hpp"
+#include "platform/text/translations.hpp"
 
 namespace fb {
 namespace {
@@ -140,13 +142,16 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
 }
 
 void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& view) {
+  const std::string text = t.shown();
+  const char* font = Translations::get().language().fontFile;
+  const float fit = TextFit::scale(texts_.widthPerSize(text, font) * t.size, t.boxWidth());
   const float scale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
-  const float base = t.size * view.pixelsPerUnit;
+  const float base = t.size * fit * view.pixelsPerUnit;
   const float shown = base * scale;
   if (shown < 1.0f) return;
   const int px = std::max(1, pixels(shown));
   const bool exact = settled(keyOf(t), px, 0);
-  const TextCache::Raster r = texts_.get(t.value, px, exact, std::max(1, pixels(base)));
+  const TextCache::Raster r = texts_.get(text, font, px, exact, std::max(1, pixels(base)));
   if (!r.texture) return;
   // The raster may be of another font size (a label whose scale is changing).
   const float k = base / static_cast<float>(std::max(1, r.pixelSize));

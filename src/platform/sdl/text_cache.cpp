@@ -10,6 +10,15 @@ namespace fb {
 namespace {
 
 constexpr int kMaxPixelSize = 512;
+// Widths are measured once per text at this size; hinting makes them differ from other
+// sizes' by under a percent.
+constexpr int kMeasureSize = 64;
+// Measured widths kept before the table starts again (a counter's texts come and go).
+constexpr size_t kMaxWidths = 4096;
+
+std::string keyOf(const char* fontFile, const std::string& text) {
+  return std::string(fontFile) + '\x1f' + text;
+}
 
 }  // namespace
 
@@ -23,8 +32,9 @@ TextCache::~TextCache() {
 
 void TextCache::clear() {
   shelf_.clear();
-  for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   fonts_.clear();
+  widths_.clear();
 }
 
 void TextCache::beginFrame() {
@@ -33,23 +43,40 @@ void TextCache::beginFrame() {
   }
 }
 
-TTF_Font* TextCache::font(int pixelSize) {
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  if (fontBroken_) return nullptr;
+TTF_Font* TextCache::font(const char* file, int pixelSize) {
+  if (auto it = fonts_.find({file, pixelSize}); it != fonts_.end()) return it->second;
+  if (brokenFonts_.count(file)) return nullptr;
   std::string problem;
-  TTF_Font* f = AssetCheck::openFont(pixelSize, problem);
+  TTF_Font* f = AssetCheck::openFont(pixelSize, problem, file);
   if (!f) {
     // Once: every label asks again every frame.
     Log::error("text cannot be drawn: " + problem);
-    fontBroken_ = true;
+    brokenFonts_.insert(file);
     return nullptr;
   }
-  fonts_.emplace(pixelSize, f);
+  fonts_.emplace(std::pair<std::string, int>{file, pixelSize}, f);
   return f;
 }
 
-TextCache::Shelf::Entry* TextCache::make(const std::string& text, int pixelSize) {
-  TTF_Font* f = font(pixelSize);
+float TextCache::widthPerSize(const std::string& text, const char* fontFile) {
+  const std::string key = keyOf(fontFile, text);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  TTF_Font* f = font(fontFile, kMeasureSize);
+  if (!f) return 0;
+  int widest = 0;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    start = end + 1;
+  }
+  if (widths_.size() >= kMaxWidths) widths_.clear();
+  return widths_[key] = static_cast<float>(widest) / kMeasureSize;
+}
+
+TextCache::Shelf::Entry* TextCache::make(const std::string& key, const std::string& text, const char* fontFile,
+                                         int pixelSize) {
+  TTF_Font* f = font(fontFile, pixelSize);
   if (!f) return nullptr;
   // Wrapped rendering with width 0 breaks lines only at '\n'.
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
@@ -58,23 +85,25 @@ TextCache::Shelf::Entry* TextCache::make(const std::string& text, int pixelSize)
   const int w = s->w, h = s->h;
   SDL_FreeSurface(s);
   if (!t) return nullptr;
-  return &shelf_.add(text, pixelSize, t, w, h);
+  return &shelf_.add(key, pixelSize, t, w, h);
 }
 
-TextCache::Raster TextCache::get(const std::string& text, int pixelSize, bool rasterize, int basePixelSize) {
+TextCache::Raster TextCache::get(const std::string& text, const char* fontFile, int pixelSize, bool rasterize,
+                                 int basePixelSize) {
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
   basePixelSize = std::clamp(basePixelSize, 1, kMaxPixelSize);
+  const std::string key = keyOf(fontFile, text);
   Shelf::Entry* hit = nullptr;
   Shelf::Entry* nearest = nullptr;
-  if (auto* list = shelf_.shelf(text)) {
+  if (auto* list = shelf_.shelf(key)) {
     for (Shelf::Entry& e : *list) {
       if (e.size == pixelSize) hit = &e;
       if (e.size >= pixelSize && (!nearest || e.size < nearest->size)) nearest = &e;
     }
   }
-  if (!hit && rasterize) hit = make(text, pixelSize);
+  if (!hit && rasterize) hit = make(key, text, fontFile, pixelSize);
   if (!hit) hit = nearest;
-  if (!hit) hit = make(text, basePixelSize);
+  if (!hit) hit = make(key, text, fontFile, basePixelSize);
   if (!hit) return {};
   const Shelf::Entry& e = shelf_.use(*hit);
   return {e.texture, e.width, e.height, e.size};

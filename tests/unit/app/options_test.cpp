@@ -70,6 +70,8 @@ TEST(Options, BadLinesNameTheProblem) {
       {{"--assets", "/nonexistent/fruitblend"}, "--assets /nonexistent/fruitblend: not a folder"},
       {{"--assets", "/dev/null"}, "--assets /dev/null: not a folder"},
       {{"--seed", "x"}, "--seed needs a whole number"},
+      {{"--lang"}, "--lang needs a value"},
+      {{"--lang", ""}, "--lang needs a value, not an empty one"},
       {{"--nope"}, "unknown option --nope"},
   };
   for (const auto& c : cases) {
@@ -77,6 +79,13 @@ TEST(Options, BadLinesNameTheProblem) {
     EXPECT_FALSE(parse(c.args, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(Options, LangIsKeptAsGivenForTheLanguageChoice) {
+  std::string error;
+  EXPECT_EQ(parse({"--lang", "pt-BR", "--headless"}, error)->lang, "pt-BR");
+  EXPECT_EQ(parse({"--lang", "xx"}, error)->lang, "xx");  // named as unknown once the game starts
+  EXPECT_EQ(parse({"--headless"}, error)->lang, "");
 }
 
 TEST(Options, FramesAndAssetsAtTheEdgesOfWhatIsAccepted) {

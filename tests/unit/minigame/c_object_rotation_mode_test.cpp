@@ -56,7 +56,7 @@ TEST_F(BoardTest, ShowsTheStoredBerryTotal) {
   for (int coin : {0, 42}) {
     Store::get().setInt("coin", coin);
     open("minigame");
-    EXPECT_EQ(object("berry_counter_text").require<TextLabel>().value, std::to_string(coin));
+    EXPECT_EQ(object("berry_counter_text").require<TextLabel>().shown(), std::to_string(coin));
     SceneManager::get().reset();
   }
 }

@@ -30,7 +30,7 @@ class GameplayTest : public test::MinigameTest {
     press();
     frames(10);
   }
-  std::string text(const char* name) { return object(name).require<TextLabel>().value; }
+  std::string text(const char* name) { return object(name).require<TextLabel>().shown(); }
 };
 
 class GameplayBoardTest : public GameplayTest, public ::testing::WithParamInterface<int> {};

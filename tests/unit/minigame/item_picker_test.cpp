@@ -40,7 +40,7 @@ TEST_F(ItemPickerTest, ItemsUnlockAtTheirThresholdsAndLockedOnesShowTheirPrice) 
       EXPECT_EQ(picker.unlocked(i), open) << coin << " " << i;
       EXPECT_EQ(slot(i).child(2).activeSelf(), !open) << "lock " << i;
       EXPECT_EQ(slot(i).child(1).activeSelf(), !open) << "price " << i;
-      EXPECT_EQ(slot(i).child(1).require<TextLabel>().value, std::to_string(picker.prices[static_cast<size_t>(i)]));
+      EXPECT_EQ(slot(i).child(1).require<TextLabel>().shown(), std::to_string(picker.prices[static_cast<size_t>(i)]));
       EXPECT_EQ(slot(i).child(0).require<SpriteRenderer>().sprite, level().knives[static_cast<size_t>(i)]);
     }
     SceneManager::get().reset();
@@ -84,7 +84,7 @@ TEST_F(ItemPickerTest, ALockedItemShakesItsSlotSoundsAndSaysWhatItNeedsThenFades
     EXPECT_EQ(shakes[0].kind, TweenKind::ShakePosition);
     EXPECT_TRUE(object("picker").require<AudioSource>().isPlaying()) << c.slot;
     EXPECT_TRUE(hint.activeSelf());
-    EXPECT_EQ(hint.require<TextLabel>().value, c.says);
+    EXPECT_EQ(hint.require<TextLabel>().shown(), c.says);
     EXPECT_NEAR(hint.position().x, c.x, 1e-4f) << c.slot;
     EXPECT_NEAR(hint.position().y, slot(c.slot).position().y + 0.62f, 1e-4f) << c.slot;
 

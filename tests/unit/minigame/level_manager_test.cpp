@@ -113,7 +113,7 @@ TEST_F(LevelManagerTest, TheChosenItemNameGivesTheItemItsSprite) {
 TEST_F(LevelManagerTest, ShowsTheScoreOfTheRecord) {
   GameManager::Instance().GameScoreCounter = 23;
   open("minigame");
-  EXPECT_EQ(object("score_counter_text").require<TextLabel>().value, "23");
+  EXPECT_EQ(object("score_counter_text").require<TextLabel>().shown(), "23");
 }
 
 // The best beside the score is the stored one until this run's score passes it. At game
@@ -136,10 +136,10 @@ TEST_F(LevelManagerTest, TheBestRisesOnlyAboveTheStoredOneAndOnlyThenIsCelebrate
     Store::get().setInt(kBestKey, c.stored);
     GameManager::Instance().GameScoreCounter = c.score;
     open("minigame");
-    EXPECT_EQ(object("best_counter_text").require<TextLabel>().value, c.shownInPlay) << c.score;
+    EXPECT_EQ(object("best_counter_text").require<TextLabel>().shown(), c.shownInPlay) << c.score;
     level().showGameOver();
     EXPECT_EQ(Store::get().getInt(kBestKey), c.kept) << c.score;
-    EXPECT_EQ(object("best_text").require<TextLabel>().value, std::to_string(c.kept)) << c.score;
+    EXPECT_EQ(object("best_text").require<TextLabel>().shown(), std::to_string(c.kept)) << c.score;
     EXPECT_EQ(object("new_best").activeSelf(), c.celebrated) << c.score;
     EXPECT_EQ(object("s_best").require<AudioSource>().isPlaying(), c.celebrated) << c.score;
     frames(1);

@@ -14,7 +14,7 @@ namespace {
 
 class MinigameLongRunTest : public test::MinigameTest {
  protected:
-  std::string text(const char* name) { return object(name).require<TextLabel>().value; }
+  std::string text(const char* name) { return object(name).require<TextLabel>().shown(); }
 };
 
 TEST_F(MinigameLongRunTest, RandomPressesForFiveMinutesKeepTheCountersConsistent) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/assets.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -116,6 +118,51 @@ TEST_F(SceneRendererTest, TextIsDrawnInItsColour) {
   int green = 0;
   for (float x = -1.5f; x <= 1.5f; x += 0.1f) green += pixel({x, 0, 0}) == 0x00FF00u;
   EXPECT_GT(green, 5);
+}
+
+// The world x extent of the label's green pixels (edges blended half way or more) over a
+// band of rows around y 0.
+std::pair<float, float> greenExtent(const std::function<uint32_t(Vec3)>& pixel) {
+  float lo = 1e9f, hi = -1e9f;
+  for (float y = -0.25f; y <= 0.25f; y += 1.0f / 16) {
+    for (float x = -2.8f; x <= 2.8f; x += 1.0f / 16) {
+      const uint32_t p = pixel({x, y, 0});
+      if (((p >> 8) & 0xFF) < 0x80 || ((p >> 16) & 0xFF) > 0x40) continue;
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+    }
+  }
+  return {lo, hi};
+}
+
+TEST_F(SceneRendererTest, ALongTextShrinksIntoItsWidthDownToTheFloor) {
+  struct Case {
+    float width;      // world units; 0: the view's
+    float maxExtent;  // world units the drawn text may span
+    float minExtent;
+  };
+  // "MMMMMM" at a letter size of 0.5 is about 2.9 units wide.
+  const Case cases[] = {
+      {0, 3.2f, 2.6f},      // fits the view: drawn at its size
+      {2.4f, 2.45f, 2.1f},  // shrunk to its box
+      {1.0f, 2.2f, 1.8f},   // not below 70 %: wider than its box
+  };
+  Object* last = nullptr;
+  for (const auto& c : cases) {
+    if (last) last->setActive(false);
+    Object& o = scene_.create("label");
+    last = &o;
+    auto& t = o.add<TextLabel>();
+    t.value = "MMMMMM";
+    t.size = 0.5f;
+    t.width = c.width;
+    t.color = {0, 1, 0, 1};
+    draw();
+    const auto [lo, hi] = greenExtent([&](Vec3 at) { return pixel(at); });
+    EXPECT_LE(hi - lo, c.maxExtent) << c.width;
+    EXPECT_GE(hi - lo, c.minExtent) << c.width;
+    EXPECT_NEAR((lo + hi) / 2, 0, 0.1f) << c.width;
+  }
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ const std::vector<OptionHelp>& optionHelp() {
       {"--frames", "N", "stop after N frames (0 to 10000000)"},
       {"--assets", "DIR", "a folder searched before the game's own assets"},
       {"--lang", "CODE",
-       "the texts' language: en, es, pt-BR, fr, de, it, ru, tr, ja or zh-Hans (default: the one picked in the "
-       "menu, else the system's)"},
+       "language of the texts: en es pt-BR fr de it ru tr ja zh-Hans (default: the menu's, else the system's)"},
       {"--quiet", "", "print only errors (same as --log error)"},
       {"--log", "LEVEL", "print lines up to LEVEL: error, info (default) or debug"},
       {"--check-content", "", "check every scene file and report each error"},

@@ -18,24 +18,13 @@
 //                     squashed on top of the scale the tweens left (PressSquash).
 //   8. Destroy        objects and components removed this frame are freed.
 //   9. Present        render and audio (backends; headless runs skip drawing).
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/frame_system.hpp"
+
 namespace fb {
-
-enum class Phase : uint8_t { SceneChange, Start, Input, Physics, Update, Routines, Tweens, Destroy, Present };
-inline constexpr int kPhaseCount = 9;
-
-/// A subsystem that does its work in one phase of the frame (physics, tweens, drawing).
-class FrameSystem {
- public:
-  virtual ~FrameSystem() = default;
-  virtual void run(float deltaSeconds) = 0;
-  /// Called when the scene is replaced, after the old scene's objects are gone.
-  virtual void onSceneChanged() {}
-};
 
 class Engine {
  public:

@@ -4,13 +4,13 @@
 
 #include "platform/argtween/arg_tween_system.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/particle_simulation.hpp"
-#include "platform/routine/scheduler.hpp"
 #include "platform/tween/tween_system.hpp"
 
 namespace fb {

@@ -11,11 +11,11 @@
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/routine/scheduler.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tween_system.hpp"
 

@@ -137,3 +137,26 @@ set_tests_properties(content.broken_assets PROPERTIES PASS_REGULAR_EXPRESSION
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
             --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)
+
+# The layers (cmake/layers.txt): every include of src/ follows the table, the check catches
+# an include running up or sideways, and a game file including a backend header does not
+# compile while one including what its layer may include does.
+add_test(NAME layers.includes_follow_the_table
+  COMMAND ${Python3_EXECUTABLE} ${FB_LAYER_CHECK} ${FB_LAYER_TABLE} ${CMAKE_SOURCE_DIR}/src --graph)
+add_test(NAME layers.check_names_wrong_includes
+  COMMAND ${Python3_EXECUTABLE} ${FB_LAYER_CHECK} ${FB_LAYER_TABLE} ${CMAKE_SOURCE_DIR}/tests/layers/wrong_tree)
+set_tests_properties(layers.check_names_wrong_includes PROPERTIES WILL_FAIL TRUE)
+add_test(NAME layers.check_names_wrong_includes_lines
+  COMMAND ${Python3_EXECUTABLE} ${FB_LAYER_CHECK} ${FB_LAYER_TABLE} ${CMAKE_SOURCE_DIR}/tests/layers/wrong_tree)
+set_tests_properties(layers.check_names_wrong_includes_lines PROPERTIES PASS_REGULAR_EXPRESSION
+  "recipe/wrong.cpp:2: recipe may not include minigame/level_manager.hpp.*recipe/wrong.cpp:3: recipe may not include platform/sdl/software_target.hpp")
+foreach(probe wrong_include:fail right_include:pass)
+  string(REPLACE ":" ";" probe ${probe})
+  list(GET probe 0 name)
+  list(GET probe 1 expect)
+  add_test(NAME layers.recipe_${name}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/tests/layers/${name}.cpp
+            -DINCLUDE=${FB_LAYER_DIR}/recipe -DWORK=${CMAKE_BINARY_DIR}/layer_probe/${name}
+            -DCOMPILER=${CMAKE_CXX_COMPILER} -DEXPECT=${expect}
+            -P ${CMAKE_SOURCE_DIR}/tests/layers/probe.cmake)
+endforeach()

@@ -7,8 +7,16 @@ add_library(fb_test_support OBJECT ${TEST_SUPPORT_SOURCES})
 target_include_directories(fb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(fb_test_support PRIVATE ${FB_WARNINGS})
 target_link_libraries(fb_test_support PUBLIC fb_app fb_game fb_platform GTest::gtest GTest::gmock)
+# The unit programs find the sources and the built assets relative to the build folder,
+# where ctest runs them: the compile lines hold no absolute path, so a second checkout
+# reuses ccache's entries for every test file.
+file(RELATIVE_PATH FB_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+file(RELATIVE_PATH FB_ASSETS_FROM_BUILD ${CMAKE_BINARY_DIR} ${FB_ASSET_BUILD_DIR})
+if(NOT FB_SOURCE_FROM_BUILD)
+  set(FB_SOURCE_FROM_BUILD .)
+endif()
 target_compile_definitions(fb_test_support PUBLIC
-  FB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FB_BUILD_ASSETS="${FB_ASSET_BUILD_DIR}")
+  FB_SOURCE_DIR="${FB_SOURCE_FROM_BUILD}" FB_BUILD_ASSETS="${FB_ASSETS_FROM_BUILD}")
 fb_precompile(fb_test_support PRIVATE
   <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <memory> <optional>
   <string> <string_view> <vector>)

@@ -26,6 +26,11 @@
 
 namespace fb {
 
+/// Where a system runs inside its phase, first to last. Systems of the same place run in
+/// the order added. In the present phase the web page reads the frame first, the sound
+/// device then plays, particles move, and the window draws them where they now are.
+enum class PhaseSlot : uint8_t { InOrderAdded, WebPage, Audio, Particles, Window };
+
 class Engine {
  public:
   Engine();
@@ -38,8 +43,8 @@ class Engine {
 
   /// Runs one frame, deltaSeconds after the previous one (headless: 1/60).
   void frame(float deltaSeconds);
-  /// Adds a subsystem to a phase; systems of one phase run in the order added.
-  void addSystem(Phase phase, FrameSystem& system);
+  /// Adds a subsystem to a phase, at its slot (see PhaseSlot).
+  void addSystem(Phase phase, FrameSystem& system, PhaseSlot slot = PhaseSlot::InOrderAdded);
   void removeSystem(FrameSystem& system);
   /// Observer called after each phase (tests of the frame order).
   void setPhaseObserver(std::function<void(Phase)> observer) { observer_ = std::move(observer); }
@@ -47,7 +52,11 @@ class Engine {
  private:
   void runPhase(Phase phase, float dt);
   void updateComponents();
-  std::vector<FrameSystem*> systems_[kPhaseCount];
+  struct Placed {
+    FrameSystem* system;
+    PhaseSlot slot;
+  };
+  std::vector<Placed> systems_[kPhaseCount];
   std::function<void(Phase)> observer_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/argtween/arg_tween_system.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
@@ -10,7 +12,9 @@
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/particle_simulation.hpp"
+#include "platform/services/store.hpp"
 #include "platform/tween/tween_system.hpp"
 
 namespace fb {
@@ -91,6 +95,19 @@ void Engine::runPhase(Phase phase, float dt) {
   }
   for (const Placed& p : systems_[static_cast<int>(phase)]) p.system->run(dt);
   if (observer_) observer_(phase);
+}
+
+void resetEngineGlobals() {
+  SceneManager::get().reset();
+  Scheduler::get().clear();
+  TweenSystem::get().killAll();
+  ArgTweenSystem::get().stopAll();
+  Time::reset();
+  Input::reset();
+  Log::clear();
+  Random::seed(1);
+  Store::get().open({});
+  Camera::setWindowSize(540, 960);
 }
 
 }  // namespace fb

@@ -60,4 +60,10 @@ class Engine {
   std::function<void(Phase)> observer_;
 };
 
+/// Puts every engine-wide state back as a fresh process has it, for tests and benchmarks
+/// that run many engines in one process: no scene (the scene manager reset), no routines,
+/// tweens or argument tweens, time and input at zero, an empty log, the random draws
+/// seeded with 1, the store open in memory only, the window 540x960.
+void resetEngineGlobals();
+
 }  // namespace fb

@@ -50,6 +50,8 @@ class ScenarioRunner {
   /// The language's commands (`expect` has its own table of checks); docs/scenarios.md
   /// lists exactly these.
   static std::span<const ScenarioCommand> commands();
+  /// The checks of `expect` (`expect scene`, `expect pos`...), as the docs list them.
+  static std::vector<std::string_view> checks();
 
  private:
   void execute(const ScriptLine& line);

@@ -77,10 +77,13 @@ def folder_of(path, folders):
     """The table folder a src/-relative path belongs to: the longest matching one."""
     best = None
     for name in folders:
-        if os.path.dirname(path) == name or path.startswith(name + "/"):
+        # A folder that holds others of the table (platform/) owns only its own files, so
+        # a new folder under it is in no layer until the table names it.
+        holds = any(other.startswith(name + "/") for other in folders)
+        inside = path.startswith(name + "/") and not holds
+        if os.path.dirname(path) == name or inside:
             if best is None or len(name) > len(best):
                 best = name
-    # A file right in platform/ belongs to platform, not to one of its subfolders.
     return best
 
 
@@ -227,7 +230,7 @@ def main(argv):
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) against the layers of {table_path}")
+        print(f"{len(faults)} fault(s) against the layers of {table_path}")
         return 1
     print(f"layers: every include of {src_dir} follows {table_path}")
     if stamp:

@@ -10,10 +10,10 @@
 
 #include "bench/support/alloc_counter.hpp"
 #include "platform/core/assets.hpp"
+#include "platform/core/image_info.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/draw_list.hpp"
-#include "platform/render/image_info.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/view.hpp"
 #include "platform/sdl/scene_renderer.hpp"

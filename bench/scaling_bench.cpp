@@ -24,11 +24,11 @@
 #include "platform/core/registry.hpp"
 #include "platform/core/scene_loader.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/render/draw_list.hpp"
-#include "platform/routine/scheduler.hpp"
 
 namespace fb {
 

@@ -7,8 +7,16 @@ add_library(fb_test_support OBJECT ${TEST_SUPPORT_SOURCES})
 target_include_directories(fb_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(fb_test_support PRIVATE ${FB_WARNINGS})
 target_link_libraries(fb_test_support PUBLIC fb_app fb_game fb_platform GTest::gtest GTest::gmock)
+# The unit programs find the sources and the built assets relative to the build folder,
+# where ctest runs them: the compile lines hold no absolute path, so a second checkout
+# reuses ccache's entries for every test file.
+file(RELATIVE_PATH FB_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+file(RELATIVE_PATH FB_ASSETS_FROM_BUILD ${CMAKE_BINARY_DIR} ${FB_ASSET_BUILD_DIR})
+if(NOT FB_SOURCE_FROM_BUILD)
+  set(FB_SOURCE_FROM_BUILD .)
+endif()
 target_compile_definitions(fb_test_support PUBLIC
-  FB_SOURCE_DIR="${CMAKE_SOURCE_DIR}" FB_BUILD_ASSETS="${FB_ASSET_BUILD_DIR}")
+  FB_SOURCE_DIR="${FB_SOURCE_FROM_BUILD}" FB_BUILD_ASSETS="${FB_ASSETS_FROM_BUILD}")
 fb_precompile(fb_test_support PRIVATE
   <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <functional> <memory> <optional>
   <string> <string_view> <vector>)
@@ -158,6 +166,29 @@ set_tests_properties(content.broken_tables PROPERTIES PASS_REGULAR_EXPRESSION
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
             --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)
+
+# The layers (cmake/layers.txt): every include of src/ follows the table, the check catches
+# an include running up or sideways, and a game file including a backend header does not
+# compile while one including what its layer may include does.
+add_test(NAME layers.includes_follow_the_table
+  COMMAND ${Python3_EXECUTABLE} ${FB_LAYER_CHECK} ${FB_LAYER_TABLE} ${CMAKE_SOURCE_DIR}/src --graph)
+add_test(NAME layers.check_names_wrong_includes
+  COMMAND ${Python3_EXECUTABLE} ${FB_LAYER_CHECK} ${FB_LAYER_TABLE} ${CMAKE_SOURCE_DIR}/tests/layers/wrong_tree)
+set_tests_properties(layers.check_names_wrong_includes PROPERTIES WILL_FAIL TRUE)
+add_test(NAME layers.check_names_wrong_includes_lines
+  COMMAND ${Python3_EXECUTABLE} ${FB_LAYER_CHECK} ${FB_LAYER_TABLE} ${CMAKE_SOURCE_DIR}/tests/layers/wrong_tree)
+set_tests_properties(layers.check_names_wrong_includes_lines PROPERTIES PASS_REGULAR_EXPRESSION
+  "recipe/wrong.cpp:2: recipe may not include minigame/level_manager.hpp.*recipe/wrong.cpp:3: recipe may not include platform/sdl/software_target.hpp")
+foreach(probe wrong_include:fail right_include:pass)
+  string(REPLACE ":" ";" probe ${probe})
+  list(GET probe 0 name)
+  list(GET probe 1 expect)
+  add_test(NAME layers.recipe_${name}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/tests/layers/${name}.cpp
+            -DINCLUDE=${FB_LAYER_DIR}/recipe -DWORK=${CMAKE_BINARY_DIR}/layer_probe/${name}
+            -DCOMPILER=${CMAKE_CXX_COMPILER} -DEXPECT=${expect}
+            -P ${CMAKE_SOURCE_DIR}/tests/layers/probe.cmake)
+endforeach()
 
 # Every other scenario reads the English texts whatever the tester's own locale is.
 get_property(fb_tests DIRECTORY PROPERTY TESTS)

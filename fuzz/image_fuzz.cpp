@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/core/asset_limits.hpp"
-#include "platform/render/image_info.hpp"
+#include "platform/core/image_info.hpp"
 #include "platform/sdl/asset_check.hpp"
 
 namespace {

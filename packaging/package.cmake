@@ -29,7 +29,7 @@ file(READ ${FB_ICON_SVG} FB_ICON_SVG_TEXT)
 file(CONFIGURE OUTPUT ${FB_WINDOW_ICON_SOURCE} @ONLY CONTENT
      "// Written by packaging/package.cmake from packaging/fruitblend.svg.\nnamespace fb {\nextern const char kWindowIconSvg[];\nconst char kWindowIconSvg[] = R\"svg(@FB_ICON_SVG_TEXT@)svg\";\n}  // namespace fb\n")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FB_ICON_SVG})
-target_sources(fb_platform PRIVATE ${FB_WINDOW_ICON_SOURCE})
+target_sources(fb_layer_sdl PRIVATE ${FB_WINDOW_ICON_SOURCE})
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/fruitblend.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${FB_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -152,7 +152,7 @@ int runWindowed(const Options& options) {
   // reused.
   static Engine engine;
   static WebPage page;  // what the page can read of the game
-  engine.addSystem(Phase::Present, page);
+  engine.addSystem(Phase::Present, page, PhaseSlot::WebPage);
 #else
   Engine engine;
 #endif

@@ -14,15 +14,12 @@ void Loading::Start() {
 }
 
 Routine Loading::wait_for_start() {
-  co_await wait(1);
-  showPicture(0);
-  co_await wait(1);
-  showPicture(1);
-  co_await wait(1);
-  showPicture(2);
-  if (countScreen() % 2 == 0) Adverts::get().showInterstitial();
-  co_await wait(0.5f);
-  openTarget();
+  // Every second screen shows the interstitial asked for at the start.
+  return showPicturesThen(
+      [](int32_t count) {
+        if (count % 2 == 0) Adverts::get().showInterstitial();
+      },
+      openTarget);
 }
 
 void Loading::openTarget() {

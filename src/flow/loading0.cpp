@@ -9,15 +9,7 @@ void Loading0::Start() {
 }
 
 Routine Loading0::wait_for_start() {
-  co_await wait(1);
-  showPicture(0);
-  co_await wait(1);
-  showPicture(1);
-  co_await wait(1);
-  showPicture(2);
-  countScreen();
-  co_await wait(0.5f);
-  SceneManager::get().load("MainMenu");
+  return showPicturesThen([](int32_t) {}, [] { SceneManager::get().load("MainMenu"); });
 }
 
 void Loading0::Describe(TypeBuilder<Loading0>& t) {

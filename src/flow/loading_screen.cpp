@@ -16,6 +16,18 @@ void LoadingScreen::showPicture(int i) {
   glass_loading->require<SpriteRenderer>().sprite = full[static_cast<size_t>(i)];
 }
 
+Routine LoadingScreen::showPicturesThen(void (*counted)(int32_t count), void (*finish)()) {
+  co_await wait(1);
+  showPicture(0);
+  co_await wait(1);
+  showPicture(1);
+  co_await wait(1);
+  showPicture(2);
+  counted(countScreen());
+  co_await wait(0.5f);
+  finish();
+}
+
 int32_t LoadingScreen::countScreen() {
   return Store::get().increment(kScreenCountKey);
 }

@@ -20,6 +20,10 @@ class LoadingScreen : public Component {
   Ref<Object> glass_loading;
 
  protected:
+  /// The screen's one routine: a picture a second for three seconds, the count, then half a
+  /// second later the next scene. counted gets the new count right after the third
+  /// picture; finish opens what comes next.
+  Routine showPicturesThen(void (*counted)(int32_t count), void (*finish)());
   /// Sets the sprite of glass_loading to entry i of full; Missing when either is absent.
   void showPicture(int i);
   /// Adds 1 to the persistent "ads" count and returns the value read back from the store.

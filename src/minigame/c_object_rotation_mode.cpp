@@ -12,12 +12,12 @@
 #include "platform/core/random.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/lookup/scene_lookup.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tweens.hpp"
-#include "recipe/scene_lookup.hpp"
 
 namespace fb {
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/input.hpp"
+#include "platform/lookup/scene_lookup.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
@@ -22,7 +23,6 @@
 #include "platform/services/links.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tweens.hpp"
-#include "recipe/scene_lookup.hpp"
 
 namespace fb {
 namespace {

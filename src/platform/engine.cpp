@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "platform/argtween/arg_tween_system.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/particle_simulation.hpp"
-#include "platform/routine/scheduler.hpp"
+#include "platform/services/store.hpp"
 #include "platform/tween/tween_system.hpp"
 
 namespace fb {
@@ -27,8 +31,8 @@ Engine::Engine() {
   addSystem(Phase::Tweens, ArgTweenSystem::get());
   // After every tween, so a pressed control is squashed from the scale its tweens gave it.
   addSystem(Phase::Tweens, PressSquash::get());
-  // Particles move in every run, headless too; the window adds its drawing after this.
-  addSystem(Phase::Present, ParticleSimulation::get());
+  // Particles move in every run, headless too; a window draws them after they moved.
+  addSystem(Phase::Present, ParticleSimulation::get(), PhaseSlot::Particles);
 }
 
 Engine::~Engine() {
@@ -39,12 +43,15 @@ Engine* Engine::current() {
   return gCurrent;
 }
 
-void Engine::addSystem(Phase phase, FrameSystem& system) {
-  systems_[static_cast<int>(phase)].push_back(&system);
+void Engine::addSystem(Phase phase, FrameSystem& system, PhaseSlot slot) {
+  auto& list = systems_[static_cast<int>(phase)];
+  const auto after = std::upper_bound(list.begin(), list.end(), slot,
+                                      [](PhaseSlot s, const Placed& placed) { return s < placed.slot; });
+  list.insert(after, Placed{&system, slot});
 }
 
 void Engine::removeSystem(FrameSystem& system) {
-  for (auto& list : systems_) std::erase(list, &system);
+  for (auto& list : systems_) std::erase_if(list, [&](const Placed& p) { return p.system == &system; });
 }
 
 void Engine::frame(float deltaSeconds) {
@@ -61,7 +68,7 @@ void Engine::runPhase(Phase phase, float dt) {
       if (scenes.applyPending()) {
         Input::setPressedObject(nullptr);
         for (auto& list : systems_) {
-          for (FrameSystem* s : list) s->onSceneChanged();
+          for (const Placed& p : list) p.system->onSceneChanged();
         }
       }
       break;
@@ -86,8 +93,21 @@ void Engine::runPhase(Phase phase, float dt) {
     case Phase::Present:
       break;
   }
-  for (FrameSystem* s : systems_[static_cast<int>(phase)]) s->run(dt);
+  for (const Placed& p : systems_[static_cast<int>(phase)]) p.system->run(dt);
   if (observer_) observer_(phase);
+}
+
+void resetEngineGlobals() {
+  SceneManager::get().reset();
+  Scheduler::get().clear();
+  TweenSystem::get().killAll();
+  ArgTweenSystem::get().stopAll();
+  Time::reset();
+  Input::reset();
+  Log::clear();
+  Random::seed(1);
+  Store::get().open({});
+  Camera::setWindowSize(540, 960);
 }
 
 }  // namespace fb

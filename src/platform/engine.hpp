@@ -18,24 +18,18 @@
 //                     squashed on top of the scale the tweens left (PressSquash).
 //   8. Destroy        objects and components removed this frame are freed.
 //   9. Present        render and audio (backends; headless runs skip drawing).
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/frame_system.hpp"
+
 namespace fb {
 
-enum class Phase : uint8_t { SceneChange, Start, Input, Physics, Update, Routines, Tweens, Destroy, Present };
-inline constexpr int kPhaseCount = 9;
-
-/// A subsystem that does its work in one phase of the frame (physics, tweens, drawing).
-class FrameSystem {
- public:
-  virtual ~FrameSystem() = default;
-  virtual void run(float deltaSeconds) = 0;
-  /// Called when the scene is replaced, after the old scene's objects are gone.
-  virtual void onSceneChanged() {}
-};
+/// Where a system runs inside its phase, first to last. Systems of the same place run in
+/// the order added. In the present phase the web page reads the frame first, the sound
+/// device then plays, particles move, and the window draws them where they now are.
+enum class PhaseSlot : uint8_t { InOrderAdded, WebPage, Audio, Particles, Window };
 
 class Engine {
  public:
@@ -49,8 +43,8 @@ class Engine {
 
   /// Runs one frame, deltaSeconds after the previous one (headless: 1/60).
   void frame(float deltaSeconds);
-  /// Adds a subsystem to a phase; systems of one phase run in the order added.
-  void addSystem(Phase phase, FrameSystem& system);
+  /// Adds a subsystem to a phase, at its slot (see PhaseSlot).
+  void addSystem(Phase phase, FrameSystem& system, PhaseSlot slot = PhaseSlot::InOrderAdded);
   void removeSystem(FrameSystem& system);
   /// Observer called after each phase (tests of the frame order).
   void setPhaseObserver(std::function<void(Phase)> observer) { observer_ = std::move(observer); }
@@ -58,8 +52,18 @@ class Engine {
  private:
   void runPhase(Phase phase, float dt);
   void updateComponents();
-  std::vector<FrameSystem*> systems_[kPhaseCount];
+  struct Placed {
+    FrameSystem* system;
+    PhaseSlot slot;
+  };
+  std::vector<Placed> systems_[kPhaseCount];
   std::function<void(Phase)> observer_;
 };
+
+/// Puts every engine-wide state back as a fresh process has it, for tests and benchmarks
+/// that run many engines in one process: no scene (the scene manager reset), no routines,
+/// tweens or argument tweens, time and input at zero, an empty log, the random draws
+/// seeded with 1, the store open in memory only, the window 540x960.
+void resetEngineGlobals();
 
 }  // namespace fb

@@ -8,10 +8,10 @@
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/input/input.hpp"
+#include "platform/lookup/scene_lookup.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/tweens.hpp"
 #include "recipe/glass_layers.hpp"
-#include "recipe/scene_lookup.hpp"
 
 namespace fb {
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/core/scene.hpp"
 #include "platform/input/button.hpp"
 #include "platform/input/input.hpp"
+#include "platform/lookup/scene_lookup.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/tween/tweens.hpp"
-#include "recipe/scene_lookup.hpp"
 
 namespace fb {
 namespace {

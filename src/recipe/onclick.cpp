@@ -6,11 +6,11 @@
 #include "platform/core/object.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/lookup/scene_lookup.hpp"
 #include "platform/tween/tweens.hpp"
 #include "recipe/final.hpp"
 #include "recipe/fruit_selection.hpp"
 #include "recipe/glass_layers.hpp"
-#include "recipe/scene_lookup.hpp"
 
 namespace fb {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh engine over the fixture assets (tests/fixtures/assets, then the build's own
-// assets for art and sounds), with time, input, routines, log and store reset.
+// assets for art and sounds), with every engine-wide state reset (resetEngineGlobals).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,33 +11,20 @@
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/routine/scheduler.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tween_system.hpp"
 
 namespace fb::test {
 
-inline void resetEngineState() {
-  SceneManager::get().reset();
-  Scheduler::get().clear();
-  TweenSystem::get().killAll();
-  ArgTweenSystem::get().stopAll();
-  Time::reset();
-  Input::reset();
-  Log::clear();
-  Random::seed(1);
-  Store::get().open({});
-  Camera::setWindowSize(540, 960);
-}
-
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetEngineState();
+    resetEngineGlobals();
     Assets::get().setRoots({FB_SOURCE_DIR "/tests/fixtures/assets", FB_BUILD_ASSETS});
     std::string error;
     auto manifest = loadManifest(FB_SOURCE_DIR "/tests/fixtures/assets/game.json", error);

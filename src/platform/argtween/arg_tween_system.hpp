@@ -23,7 +23,7 @@
 
 #include "platform/argtween/arg_tween.hpp"
 #include "platform/argtween/arg_tween_record.hpp"
-#include "platform/engine.hpp"
+#include "platform/core/frame_system.hpp"
 #include "platform/tween/slot_order.hpp"
 
 namespace fb {

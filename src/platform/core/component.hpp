@@ -16,8 +16,8 @@
 #include <typeindex>
 
 #include "platform/core/handle.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/core/value.hpp"
-#include "platform/routine/routine.hpp"
 
 namespace fb {
 

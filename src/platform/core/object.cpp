@@ -4,7 +4,7 @@
 
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/routine/scheduler.hpp"
+#include "platform/core/scheduler.hpp"
 
 namespace fb {
 

@@ -1,8 +1,8 @@
 #include "platform/core/scene_manager.hpp"
 
+#include "platform/core/image_info.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
-#include "platform/render/image_info.hpp"
 
 namespace fb {
 

@@ -9,11 +9,11 @@
 #include "platform/core/record_fields.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene_manager.hpp"
-#include "platform/headless/bindings.hpp"
 #include "platform/headless/photo_expectations.hpp"
 #include "platform/headless/scenario_runner.hpp"
-#include "platform/headless/target.hpp"
 #include "platform/input/button.hpp"
+#include "platform/lookup/bindings.hpp"
+#include "platform/lookup/target.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
@@ -105,138 +105,244 @@ bool sameValue(const std::string& expected, const std::string& actual) {
   return !expected.empty() && !actual.empty() && *e1 == '\0' && *e2 == '\0' && std::fabs(a - b) <= 1e-4;
 }
 
-void expectObject(const std::vector<std::string>& w) {
-  const std::string& what = w[1];
-  if (what == "active") {
-    const bool expected = parseBool(w.at(3));
-    Object* o = findTarget(w[2]);
-    const bool actual = o && o->activeInHierarchy();
-    check(expected == actual, w[3], actual ? "true" : "false");
-    return;
-  }
-  Object& o = requireTarget(w[2]);
-  auto n = [&](size_t i) { return parseNumber(w.at(i)); };
-  if (what == "pos") {
-    checkNumbers({n(3), n(4)}, {o.position().x, o.position().y}, tolerance(w, 5, 0.01f));
-  } else if (what == "x" || what == "y") {
-    checkNumbers({n(3)}, {what == "x" ? o.position().x : o.position().y}, tolerance(w, 4, 0.01f));
-  } else if (what == "localpos") {
-    checkNumbers({n(3), n(4)}, {o.localPosition().x, o.localPosition().y}, tolerance(w, 5, 0.01f));
-  } else if (what == "localx" || what == "localy") {
-    checkNumbers({n(3)}, {what == "localx" ? o.localPosition().x : o.localPosition().y}, tolerance(w, 4, 0.01f));
-  } else if (what == "scale") {
-    checkNumbers({n(3), n(4)}, {o.localScale().x, o.localScale().y}, tolerance(w, 5, 0.01f));
-  } else if (what == "rotation" || what == "localrotation") {
-    const float actual = wrapDegrees(what == "rotation" ? o.rotation() : o.localRotation());
-    const float diff = std::fabs(shortestDegrees(actual, n(3)));
-    check(diff <= tolerance(w, 4, 0.01f), w[3], showFloat(actual));
-  } else if (what == "sprite") {
-    const std::string expected = resolveImageName(w.at(3));
-    const std::string actual(requireComponent<SpriteRenderer>(o, "sprite").sprite.stem());
-    check(expected == actual, expected, actual);
-  } else if (what == "flipx") {
-    const bool actual = requireComponent<SpriteRenderer>(o, "sprite").flipX;
-    check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
-  } else if (what == "component") {
-    const bool actual = o.findComponent(w.at(3)) != nullptr;
-    check(parseBool(w.at(4)) == actual, w[4], actual ? "true" : "false");
-  } else if (what == "color") {
-    const Color c = requireComponent<SpriteRenderer>(o, "sprite").color;
-    checkNumbers({n(3), n(4), n(5), n(6)}, {c.r, c.g, c.b, c.a}, tolerance(w, 7, 0.01f));
-  } else if (what == "order") {
-    const int actual = requireComponent<SpriteRenderer>(o, "sprite").order;
-    check(static_cast<int>(n(3)) == actual, w[3], std::to_string(actual));
-  } else if (what == "text") {
-    const std::string actual = requireComponent<TextLabel>(o, "text").shown();
-    check(w.at(3) == actual, "\"" + w[3] + "\"", "\"" + actual + "\"");
-  } else if (what == "interactable") {
-    const bool actual = requireComponent<Button>(o, "button").interactable();
-    check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
-  } else if (what == "playing") {
-    const bool actual = requireComponent<AudioSource>(o, "audio source").isPlaying();
-    check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
-  } else if (what == "inview") {
-    // A thousandth of a world unit is under a pixel at every window size the game runs at.
-    const Bounds b = requireComponent<SpriteRenderer>(o, "sprite").bounds();
-    const float slack = 0.001f;
-    const bool actual = Camera::holdsInView(b, slack);
-    char bounds[120];
-    std::snprintf(bounds, sizeof bounds, " (x %.2f..%.2f, y %.2f..%.2f)", b.min.x, b.max.x, b.min.y, b.max.y);
-    check(parseBool(w.at(3)) == actual, w[3], (actual ? "true" : "false") + std::string(bounds));
-  } else if (what == "volume") {
-    const float actual = requireComponent<AudioSource>(o, "audio source").audibleVolume();
-    checkNumbers({n(3)}, {actual}, tolerance(w, 4, 0.01f));
-  } else if (what == "field") {
-    const std::string& typeField = w.at(3);
-    const size_t dot = typeField.find('.');
-    Component* c = o.findComponent(typeField.substr(0, dot));
-    if (!c || dot == std::string::npos) throw ScriptError(o.name() + " has no " + typeField.substr(0, dot));
-    const FieldInfo* f = c->typeInfo()->field(typeField.substr(dot + 1));
-    if (!f) throw ScriptError("no field " + typeField);
-    const std::string actual = f->show(*c);
-    check(sameValue(w.at(4), actual), w[4], actual);
-  } else {
-    throw ScriptError("unknown expectation " + what);
-  }
+using W = std::vector<std::string>;
+
+const char* shown(bool b) {
+  return b ? "true" : "false";
 }
+float number(const W& w, size_t i) {
+  return parseNumber(w.at(i));
+}
+
+void expectFlag(const W& w, size_t at, bool actual) {
+  check(parseBool(w.at(at)) == actual, w[at], shown(actual));
+}
+
+// Checks of one object, TARGET being the word after the check's name.
+void objectActive(const W& w) {
+  Object* o = findTarget(w[2]);
+  expectFlag(w, 3, o && o->activeInHierarchy());
+}
+void objectPos(const W& w) {
+  const Object& o = requireTarget(w[2]);
+  checkNumbers({number(w, 3), number(w, 4)}, {o.position().x, o.position().y}, tolerance(w, 5, 0.01f));
+}
+void objectX(const W& w) {
+  checkNumbers({number(w, 3)}, {requireTarget(w[2]).position().x}, tolerance(w, 4, 0.01f));
+}
+void objectY(const W& w) {
+  checkNumbers({number(w, 3)}, {requireTarget(w[2]).position().y}, tolerance(w, 4, 0.01f));
+}
+void objectLocalPos(const W& w) {
+  const Object& o = requireTarget(w[2]);
+  checkNumbers({number(w, 3), number(w, 4)}, {o.localPosition().x, o.localPosition().y}, tolerance(w, 5, 0.01f));
+}
+void objectLocalX(const W& w) {
+  checkNumbers({number(w, 3)}, {requireTarget(w[2]).localPosition().x}, tolerance(w, 4, 0.01f));
+}
+void objectLocalY(const W& w) {
+  checkNumbers({number(w, 3)}, {requireTarget(w[2]).localPosition().y}, tolerance(w, 4, 0.01f));
+}
+void objectScale(const W& w) {
+  const Object& o = requireTarget(w[2]);
+  checkNumbers({number(w, 3), number(w, 4)}, {o.localScale().x, o.localScale().y}, tolerance(w, 5, 0.01f));
+}
+void checkDegrees(const W& w, float degrees) {
+  const float actual = wrapDegrees(degrees);
+  const float diff = std::fabs(shortestDegrees(actual, number(w, 3)));
+  check(diff <= tolerance(w, 4, 0.01f), w[3], showFloat(actual));
+}
+void objectRotation(const W& w) {
+  checkDegrees(w, requireTarget(w[2]).rotation());
+}
+void objectLocalRotation(const W& w) {
+  checkDegrees(w, requireTarget(w[2]).localRotation());
+}
+void objectSprite(const W& w) {
+  Object& o = requireTarget(w[2]);
+  const std::string expected = resolveImageName(w.at(3));
+  const std::string actual(requireComponent<SpriteRenderer>(o, "sprite").sprite.stem());
+  check(expected == actual, expected, actual);
+}
+void objectFlipX(const W& w) {
+  expectFlag(w, 3, requireComponent<SpriteRenderer>(requireTarget(w[2]), "sprite").flipX);
+}
+void objectComponent(const W& w) {
+  expectFlag(w, 4, requireTarget(w[2]).findComponent(w.at(3)) != nullptr);
+}
+void objectColor(const W& w) {
+  const Color c = requireComponent<SpriteRenderer>(requireTarget(w[2]), "sprite").color;
+  checkNumbers({number(w, 3), number(w, 4), number(w, 5), number(w, 6)}, {c.r, c.g, c.b, c.a}, tolerance(w, 7, 0.01f));
+}
+void objectOrder(const W& w) {
+  const int actual = requireComponent<SpriteRenderer>(requireTarget(w[2]), "sprite").order;
+  check(static_cast<int>(number(w, 3)) == actual, w[3], std::to_string(actual));
+}
+void objectText(const W& w) {
+  const std::string& actual = requireComponent<TextLabel>(requireTarget(w[2]), "text").shown();
+  check(w.at(3) == actual, "\"" + w[3] + "\"", "\"" + actual + "\"");
+}
+void objectInteractable(const W& w) {
+  expectFlag(w, 3, requireComponent<Button>(requireTarget(w[2]), "button").interactable());
+}
+void objectPlaying(const W& w) {
+  expectFlag(w, 3, requireComponent<AudioSource>(requireTarget(w[2]), "audio source").isPlaying());
+}
+void objectInView(const W& w) {
+  // A thousandth of a world unit is under a pixel at every window size the game runs at.
+  const Bounds b = requireComponent<SpriteRenderer>(requireTarget(w[2]), "sprite").bounds();
+  const float slack = 0.001f;
+  const bool actual = Camera::holdsInView(b, slack);
+  char bounds[120];
+  std::snprintf(bounds, sizeof bounds, " (x %.2f..%.2f, y %.2f..%.2f)", b.min.x, b.max.x, b.min.y, b.max.y);
+  check(parseBool(w.at(3)) == actual, w[3], shown(actual) + std::string(bounds));
+}
+void objectVolume(const W& w) {
+  const float actual = requireComponent<AudioSource>(requireTarget(w[2]), "audio source").audibleVolume();
+  checkNumbers({number(w, 3)}, {actual}, tolerance(w, 4, 0.01f));
+}
+void objectField(const W& w) {
+  Object& o = requireTarget(w[2]);
+  const std::string& typeField = w.at(3);
+  const size_t dot = typeField.find('.');
+  Component* c = o.findComponent(typeField.substr(0, dot));
+  if (!c || dot == std::string::npos) throw ScriptError(o.name() + " has no " + typeField.substr(0, dot));
+  const FieldInfo* f = c->typeInfo()->field(typeField.substr(dot + 1));
+  if (!f) throw ScriptError("no field " + typeField);
+  const std::string actual = f->show(*c);
+  check(sameValue(w.at(4), actual), w[4], actual);
+}
+
+// Checks of the game as a whole.
+void gameScene(const HeadlessServices&, const W& w) {
+  Scene* s = SceneManager::get().currentOrNull();
+  const std::string actual = s ? s->name() : "(none)";
+  check(actual == w[2], w[2], actual);
+}
+void gameCount(const HeadlessServices&, const W& w) {
+  // Objects of this exact name in the current scene and among the survivors, active or not.
+  int actual = 0;
+  auto count = [&](Object& o) {
+    actual += o.name() == w[2] ? 1 : 0;
+    return true;
+  };
+  if (Scene* s = SceneManager::get().currentOrNull()) s->visit(count);
+  SceneManager::get().survivors().visit(count);
+  check(static_cast<int>(parseNumber(w.at(3))) == actual, w[3], std::to_string(actual));
+}
+void gameBindable(const HeadlessServices&, const W& w) {
+  expectFlag(w, 3, findBoundButton(w[2], nullptr) != nullptr);
+}
+void gameStore(const HeadlessServices&, const W& w) {
+  const int actual = Store::get().getInt(w[2]);
+  check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));
+}
+void gameRecord(const HeadlessServices&, const W& w) {
+  const RecordFields* rec = RecordFields::installed();
+  auto actual = rec ? rec->show(w[2]) : std::nullopt;
+  if (!actual) throw ScriptError("no record field " + w[2]);
+  const std::string expected = w.size() > 3 ? w[3] : "";
+  check(sameValue(expected, *actual), "\"" + expected + "\"", "\"" + *actual + "\"");
+}
+void gameAds(const HeadlessServices& services, const W& w) {
+  int actual = -1;
+  for (int k = 0; k < kAdRequestKinds; ++k) {
+    if (adRequestName(static_cast<AdRequest>(k)) == w[2]) actual = services.adverts->count(static_cast<AdRequest>(k));
+  }
+  if (actual < 0) throw ScriptError("unknown advert request " + w[2]);
+  check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));
+}
+void lastLink(const HeadlessServices& services, const W& w, bool whole) {
+  const auto& opened = services.links->opened();
+  const std::string last = opened.empty() ? "(none)" : opened.back();
+  const bool ok = whole ? last == w[2] : last.find(w[2]) != std::string::npos;
+  check(ok && !opened.empty(), "\"" + w[2] + "\"", "\"" + last + "\"");
+}
+void gameLink(const HeadlessServices& services, const W& w) {
+  lastLink(services, w, true);
+}
+void gameLinkHas(const HeadlessServices& services, const W& w) {
+  lastLink(services, w, false);
+}
+void gameLinks(const HeadlessServices& services, const W& w) {
+  const int actual = static_cast<int>(services.links->opened().size());
+  check(parseInt(w[2]) == actual, w[2], std::to_string(actual));
+}
+void gameLog(const HeadlessServices&, const W& w) {
+  check(Log::contains(w[2]), "a log line containing \"" + w[2] + "\"", "none");
+}
+void gamePhoto(const HeadlessServices& services, const W& w) {
+  expectPhoto(w, services.screenshotDir);
+}
+void gameQuit(const HeadlessServices&, const W& w) {
+  expectFlag(w, 2, Application::quitRequested());
+}
+
+// One check of `expect`: either of the game (game set) or of one object (object set).
+struct ExpectCheck {
+  std::string_view name;
+  void (*game)(const HeadlessServices& services, const W& w);
+  void (*object)(const W& w);
+};
+
+constexpr ExpectCheck kChecks[] = {
+    {"scene", gameScene, nullptr},
+    {"count", gameCount, nullptr},
+    {"bindable", gameBindable, nullptr},
+    {"store", gameStore, nullptr},
+    {"record", gameRecord, nullptr},
+    {"ads", gameAds, nullptr},
+    {"link", gameLink, nullptr},
+    {"link-has", gameLinkHas, nullptr},
+    {"links", gameLinks, nullptr},
+    {"log", gameLog, nullptr},
+    {"photo", gamePhoto, nullptr},
+    {"photo-matches", gamePhoto, nullptr},
+    {"photo-band", gamePhoto, nullptr},
+    {"quit", gameQuit, nullptr},
+    {"active", nullptr, objectActive},
+    {"pos", nullptr, objectPos},
+    {"x", nullptr, objectX},
+    {"y", nullptr, objectY},
+    {"localpos", nullptr, objectLocalPos},
+    {"localx", nullptr, objectLocalX},
+    {"localy", nullptr, objectLocalY},
+    {"scale", nullptr, objectScale},
+    {"rotation", nullptr, objectRotation},
+    {"localrotation", nullptr, objectLocalRotation},
+    {"sprite", nullptr, objectSprite},
+    {"flipx", nullptr, objectFlipX},
+    {"component", nullptr, objectComponent},
+    {"color", nullptr, objectColor},
+    {"order", nullptr, objectOrder},
+    {"text", nullptr, objectText},
+    {"interactable", nullptr, objectInteractable},
+    {"playing", nullptr, objectPlaying},
+    {"inview", nullptr, objectInView},
+    {"volume", nullptr, objectVolume},
+    {"field", nullptr, objectField},
+};
 
 }  // namespace
 
+std::vector<std::string_view> ScenarioRunner::checks() {
+  std::vector<std::string_view> names;
+  for (const ExpectCheck& c : kChecks) names.push_back(c.name);
+  return names;
+}
+
 void ScenarioRunner::expect(const std::vector<std::string>& w) {
   if (w.size() < 3) throw ScriptError("expect needs what and a value");
-  const std::string& what = w[1];
-  if (what == "scene") {
-    Scene* s = SceneManager::get().currentOrNull();
-    const std::string actual = s ? s->name() : "(none)";
-    check(actual == w[2], w[2], actual);
-  } else if (what == "count") {
-    // Objects of this exact name in the current scene and among the survivors, active or not.
-    int actual = 0;
-    auto count = [&](Object& o) {
-      actual += o.name() == w[2] ? 1 : 0;
-      return true;
-    };
-    if (Scene* s = SceneManager::get().currentOrNull()) s->visit(count);
-    SceneManager::get().survivors().visit(count);
-    check(static_cast<int>(parseNumber(w.at(3))) == actual, w[3], std::to_string(actual));
-  } else if (what == "bindable") {
-    const bool actual = findBoundButton(w[2], nullptr) != nullptr;
-    check(parseBool(w.at(3)) == actual, w[3], actual ? "true" : "false");
-  } else if (what == "store") {
-    const int actual = Store::get().getInt(w[2]);
-    check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));
-  } else if (what == "record") {
-    const RecordFields* rec = RecordFields::installed();
-    auto actual = rec ? rec->show(w[2]) : std::nullopt;
-    if (!actual) throw ScriptError("no record field " + w[2]);
-    const std::string expected = w.size() > 3 ? w[3] : "";
-    check(sameValue(expected, *actual), "\"" + expected + "\"", "\"" + *actual + "\"");
-  } else if (what == "ads") {
-    int actual = -1;
-    for (int k = 0; k < kAdRequestKinds; ++k) {
-      if (adRequestName(static_cast<AdRequest>(k)) == w[2])
-        actual = services_.adverts->count(static_cast<AdRequest>(k));
+  for (const ExpectCheck& c : kChecks) {
+    if (w[1] != c.name) continue;
+    if (c.game) {
+      c.game(services_, w);
+    } else {
+      c.object(w);
     }
-    if (actual < 0) throw ScriptError("unknown advert request " + w[2]);
-    check(parseInt(w.at(3)) == actual, w[3], std::to_string(actual));
-  } else if (what == "link" || what == "link-has") {
-    const auto& opened = services_.links->opened();
-    const std::string last = opened.empty() ? "(none)" : opened.back();
-    const bool ok = what == "link" ? last == w[2] : last.find(w[2]) != std::string::npos;
-    check(ok && !opened.empty(), "\"" + w[2] + "\"", "\"" + last + "\"");
-  } else if (what == "links") {
-    const int actual = static_cast<int>(services_.links->opened().size());
-    check(parseInt(w[2]) == actual, w[2], std::to_string(actual));
-  } else if (what == "log") {
-    check(Log::contains(w[2]), "a log line containing \"" + w[2] + "\"", "none");
-  } else if (what == "photo" || what == "photo-matches" || what == "photo-band") {
-    expectPhoto(w, services_.screenshotDir);
-  } else if (what == "quit") {
-    const bool actual = Application::quitRequested();
-    check(parseBool(w[2]) == actual, w[2], actual ? "true" : "false");
-  } else {
-    expectObject(w);
+    return;
   }
+  throw ScriptError("unknown expectation " + w[1]);
 }
 
 }  // namespace fb

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/object.hpp"
-#include "platform/headless/target.hpp"
+#include "platform/lookup/target.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/photo.hpp"
 #include "platform/render/view.hpp"

@@ -9,11 +9,11 @@
 #include "platform/core/record_fields.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
-#include "platform/headless/bindings.hpp"
 #include "platform/headless/monkey.hpp"
-#include "platform/headless/target.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/pointer_dispatch.hpp"
+#include "platform/lookup/bindings.hpp"
+#include "platform/lookup/target.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screenshot.hpp"
@@ -146,76 +146,120 @@ void ScenarioRunner::shot(const std::string& file) {
   if (!saveScreenshot(path.string(), error)) throw ScriptError("screenshot failed: " + error);
 }
 
+std::span<const ScenarioCommand> ScenarioRunner::commands() {
+  using R = ScenarioRunner;
+  using W = ScriptWords;
+  static const ScenarioCommand kCommands[] = {
+      {"wait", "SECONDS", 2, [](R& r, const W& w) { r.frames(framesFor(parseSeconds(w[1]))); },
+       "runs frames covering that much game time (at least one)"},
+      {"frames", "N", 2, [](R& r, const W& w) { r.frames(parseCount(w[1])); }, "runs N frames"},
+      {"set record", "FIELD VALUE", 4,
+       [](R&, const W& w) {
+         const RecordFields* rec = RecordFields::installed();
+         if (!rec || !rec->read(w[2], w[3])) throw ScriptError("cannot set record field " + w[2] + " to " + w[3]);
+       },
+       "writes a field of the game record"},
+      {"set active", "TARGET true|false", 4, [](R&, const W& w) { requireTarget(w[2]).setActive(parseBool(w[3])); },
+       "switches an object on or off"},
+      {"load", "NAME", 2,
+       [](R& r, const W& w) {
+         const int failedBefore = SceneManager::get().failedLoads();
+         if (!SceneManager::get().load(w[1])) throw ScriptError("unknown scene " + w[1]);
+         r.frames(1);
+         if (SceneManager::get().failedLoads() != failedBefore) throw ScriptError("scene " + w[1] + " failed to load");
+       },
+       "loads a scene directly and at once"},
+      {"random", "U", 2,
+       [](R&, const W& w) {
+         const float u = parseNumber(w[1]);
+         if (u < 0 || u >= 1) throw ScriptError("a draw must be in [0, 1)");
+         Random::force(u);
+       },
+       "the next random draw of the game is U"},
+      {"tap", "TARGET", 0,
+       [](R& r, const W& w) {
+         size_t used = 0;
+         const Vec3 at = r.pointerTarget(w, 1, used);
+         r.pointerAt(at, true);
+         r.pointerAt(at, false);
+       },
+       "press in one frame, release in the next"},
+      {"tap-binding", "OPERATION [ARG]", 0, [](R& r, const W& w) { r.tapBinding(w); },
+       "taps the first active, interactable button bound to that operation"},
+      {"hold", "TARGET SECONDS", 0,
+       [](R& r, const W& w) {
+         size_t used = 0;
+         const Vec3 at = r.pointerTarget(w, 1, used);
+         if (w.size() < 2 + used) throw ScriptError("needs " + std::to_string(1 + used) + " argument(s)");
+         r.pointerAt(at, true);
+         r.frames(framesFor(parseSeconds(w[1 + used])) - 1);
+         r.pointerAt(at, false);
+       },
+       "press, keep holding, release after SECONDS"},
+      {"press", "TARGET", 0,
+       [](R& r, const W& w) {
+         size_t used = 0;
+         r.pointerAt(r.pointerTarget(w, 1, used), true);
+       },
+       "press and keep holding"},
+      {"drag", "TARGET", 0,
+       [](R& r, const W& w) {
+         size_t used = 0;
+         r.pointerAt(r.pointerTarget(w, 1, used), true);
+       },
+       "move the held pointer there over one frame"},
+      {"release", "", 0,
+       [](R& r, const W&) {
+         r.pointerDown_ = false;
+         r.frames(1);
+       },
+       "let go"},
+      {"key", "escape SECONDS", 3,
+       [](R& r, const W& w) {
+         if (w[1] != "escape") throw ScriptError("only the escape key is known");
+         Input::setBackKey(true);
+         r.frames(framesFor(parseSeconds(w[2])));
+         Input::setBackKey(false);
+       },
+       "hold the back key (Escape) for SECONDS"},
+      {"expect", "WHAT ...", 0, [](R& r, const W& w) { r.expect(w); }, "checks the game's state (see Checks)"},
+      {"window", "W H", 3,
+       [](R&, const W& w) {
+         const float width = parseNumber(w[1]);
+         const float height = parseNumber(w[2]);
+         if (width < 90 || height < 160 || width > 4096 || height > 4096)
+           throw ScriptError("a window of 90x160 to 4096x4096");
+         Camera::setWindowSize(static_cast<int>(width), static_cast<int>(height));
+       },
+       "the window is W x H pixels from now on"},
+      {"monkey", "SECONDS", 2, [](R& r, const W& w) { r.monkey(framesFor(parseSeconds(w[1]))); },
+       "random taps, drags, holds and back keys for SECONDS of game time"},
+      {"shot", "FILE.png", 2, [](R& r, const W& w) { r.shot(w[1]); }, "screenshot of this frame"},
+  };
+  return kCommands;
+}
+
+namespace {
+
+// Whether the line starts with the command's name: its one word, or both of its two.
+bool names(const ScenarioCommand& c, const ScriptWords& w) {
+  const size_t space = c.name.find(' ');
+  if (space == std::string_view::npos) return w[0] == c.name;
+  // A two-word command is that command only with all its words ("set record x" is none).
+  return w.size() >= c.words && w[0] == c.name.substr(0, space) && w.size() > 1 && w[1] == c.name.substr(space + 1);
+}
+
+}  // namespace
+
 void ScenarioRunner::execute(const ScriptLine& line) {
   const auto& w = line.words;
-  const std::string& cmd = w[0];
-  auto need = [&](size_t n) {
-    if (w.size() < n) throw ScriptError("needs " + std::to_string(n - 1) + " argument(s)");
-  };
-  size_t used = 0;
-  if (cmd == "wait") {
-    need(2);
-    frames(framesFor(parseSeconds(w[1])));
-  } else if (cmd == "frames") {
-    need(2);
-    frames(parseCount(w[1]));
-  } else if (cmd == "set" && w.size() >= 4 && w[1] == "record") {
-    const RecordFields* rec = RecordFields::installed();
-    if (!rec || !rec->read(w[2], w[3])) throw ScriptError("cannot set record field " + w[2] + " to " + w[3]);
-  } else if (cmd == "set" && w.size() >= 4 && w[1] == "active") {
-    requireTarget(w[2]).setActive(parseBool(w[3]));
-  } else if (cmd == "load") {
-    need(2);
-    const int failedBefore = SceneManager::get().failedLoads();
-    if (!SceneManager::get().load(w[1])) throw ScriptError("unknown scene " + w[1]);
-    frames(1);
-    if (SceneManager::get().failedLoads() != failedBefore) throw ScriptError("scene " + w[1] + " failed to load");
-  } else if (cmd == "random") {
-    need(2);
-    const float u = parseNumber(w[1]);
-    if (u < 0 || u >= 1) throw ScriptError("a draw must be in [0, 1)");
-    Random::force(u);
-  } else if (cmd == "tap") {
-    Vec3 at = pointerTarget(w, 1, used);
-    pointerAt(at, true);
-    pointerAt(at, false);
-  } else if (cmd == "tap-binding") {
-    tapBinding(w);
-  } else if (cmd == "hold") {
-    Vec3 at = pointerTarget(w, 1, used);
-    need(2 + used);
-    pointerAt(at, true);
-    frames(framesFor(parseSeconds(w[1 + used])) - 1);
-    pointerAt(at, false);
-  } else if (cmd == "press" || cmd == "drag") {
-    pointerAt(pointerTarget(w, 1, used), true);
-  } else if (cmd == "release") {
-    pointerDown_ = false;
-    frames(1);
-  } else if (cmd == "key") {
-    need(3);
-    if (w[1] != "escape") throw ScriptError("only the escape key is known");
-    Input::setBackKey(true);
-    frames(framesFor(parseSeconds(w[2])));
-    Input::setBackKey(false);
-  } else if (cmd == "expect") {
-    expect(w);
-  } else if (cmd == "window") {
-    need(3);
-    const float width = parseNumber(w[1]);
-    const float height = parseNumber(w[2]);
-    if (width < 90 || height < 160 || width > 4096 || height > 4096)
-      throw ScriptError("a window of 90x160 to 4096x4096");
-    Camera::setWindowSize(static_cast<int>(width), static_cast<int>(height));
-  } else if (cmd == "monkey") {
-    need(2);
-    monkey(framesFor(parseSeconds(w[1])));
-  } else if (cmd == "shot") {
-    need(2);
-    shot(w[1]);
-  } else {
-    throw ScriptError("unknown command");
+  for (const ScenarioCommand& c : commands()) {
+    if (!names(c, w)) continue;
+    if (w.size() < c.words) throw ScriptError("needs " + std::to_string(c.words - 1) + " argument(s)");
+    c.run(*this, w);
+    return;
   }
+  throw ScriptError("unknown command");
 }
 
 void ScenarioRunner::monkey(int n) {

@@ -1,7 +1,9 @@
 #pragma once
 // Runs a scenario script against the real game in headless mode, one fixed frame of
 // 1/60 s at a time. docs/scenarios.md describes the commands; their grammar is a contract.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -20,6 +22,19 @@ struct HeadlessServices {
   std::string screenshotDir;
 };
 
+class ScenarioRunner;
+using ScriptWords = std::vector<std::string>;
+
+/// One command of the scenario language. The line matches when its first words are the
+/// name; it then needs at least `words` words in all (0: the command checks its own).
+struct ScenarioCommand {
+  std::string_view name;  // one word, or two ("set record")
+  std::string_view arguments;
+  size_t words;
+  void (*run)(ScenarioRunner& runner, const ScriptWords& w);
+  std::string_view doc;
+};
+
 class ScenarioRunner {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -32,6 +47,11 @@ class ScenarioRunner {
   void frames(int n);
   /// Frames that cover a span of game time, at least one.
   static int framesFor(float seconds);
+  /// The language's commands (`expect` has its own table of checks); docs/scenarios.md
+  /// lists exactly these.
+  static std::span<const ScenarioCommand> commands();
+  /// The checks of `expect` (`expect scene`, `expect pos`...), as the docs list them.
+  static std::vector<std::string_view> checks();
 
  private:
   void execute(const ScriptLine& line);

@@ -84,4 +84,8 @@ void FieldTraits<Arg>::assign(Arg& m, const nlohmann::json& j, const BuildContex
   }
 }
 
+bool BindingFields::callBound(Object& self, std::string_view who) const {
+  return callBinding(self, target, component, operation, arg, who);
+}
+
 }  // namespace fb

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "platform/core/field_traits.hpp"
-#include "platform/core/registry.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/core/registry.hpp"
 #include "platform/core/value.hpp"
+#include "platform/input/binding_fields.hpp"
 
 namespace fb {
 
@@ -25,6 +26,16 @@ bool callBinding(Object& self, const Ref<Object>& target, const std::string& com
 /// operation, and the argument fits it.
 std::vector<FieldProblem> checkBinding(const nlohmann::json& fields, std::string_view selfPath,
                                        const ValidateContext& ctx);
+
+/// Declares the four binding fields of T (a Button, a StartBinding) and their check.
+template <class T>
+void describeBinding(TypeBuilder<T>& t) {
+  t.field("target", static_cast<Ref<Object> T::*>(&T::target))
+      .field("component", static_cast<std::string T::*>(&T::component))
+      .field("operation", static_cast<std::string T::*>(&T::operation))
+      .field("arg", static_cast<Arg T::*>(&T::arg))
+      .check(checkBinding);
+}
 
 /// An argument in a scene file: a whole number, a number or a text.
 template <>

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "platform/core/component.hpp"
-#include "platform/core/handle.hpp"
-#include "platform/core/value.hpp"
+#include "platform/input/binding_fields.hpp"
 
 namespace fb {
 
@@ -15,13 +14,8 @@ template <class T>
 class TypeBuilder;
 class Object;
 
-class Button : public Component {
+class Button : public Component, public BindingFields {
  public:
-  Ref<Object> target;
-  std::string component;  // registered type name on target
-  std::string operation;
-  Arg arg;
-
   bool interactable() const { return enabled(); }
   void setInteractable(bool on) { setEnabled(on); }
   /// Calls the bound operation now (the engine calls this on a click).

@@ -16,8 +16,8 @@
 // inside the 9:16 view: then only the objects of its own subtree are hit-tested, and a
 // press anywhere else reaches nobody. Hidden panels (off screen, scaled to 0, inactive)
 // take nothing. The scene behind a shown panel keeps running.
+#include "platform/core/frame_system.hpp"
 #include "platform/core/math.hpp"
-#include "platform/engine.hpp"
 
 namespace fb {
 

@@ -11,8 +11,8 @@
 // Steady state allocates nothing: the list keeps its capacity.
 #include <vector>
 
+#include "platform/core/frame_system.hpp"
 #include "platform/core/handle.hpp"
-#include "platform/engine.hpp"
 
 namespace fb {
 

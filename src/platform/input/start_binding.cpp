@@ -1,18 +1,16 @@
 #include "platform/input/start_binding.hpp"
 
-#include "platform/input/binding.hpp"
 #include "platform/core/registry.hpp"
+#include "platform/input/binding.hpp"
 
 namespace fb {
 
-void StartBinding::Start() { callBinding(object(), target, component, operation, arg, "StartBinding"); }
+void StartBinding::Start() {
+  callBound(object(), "StartBinding");
+}
 
 void StartBinding::Describe(TypeBuilder<StartBinding>& t) {
-  t.field("target", &StartBinding::target)
-      .field("component", &StartBinding::component)
-      .field("operation", &StartBinding::operation)
-      .field("arg", &StartBinding::arg)
-      .check(checkBinding);
+  describeBinding(t);
 }
 
 FB_REGISTER_COMPONENT(StartBinding)

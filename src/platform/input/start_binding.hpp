@@ -7,8 +7,7 @@
 #include <string>
 
 #include "platform/core/component.hpp"
-#include "platform/core/handle.hpp"
-#include "platform/core/value.hpp"
+#include "platform/input/binding_fields.hpp"
 
 namespace fb {
 
@@ -16,13 +15,8 @@ template <class T>
 class TypeBuilder;
 class Object;
 
-class StartBinding : public Component {
+class StartBinding : public Component, public BindingFields {
  public:
-  Ref<Object> target;
-  std::string component;  // registered type name on target
-  std::string operation;
-  Arg arg;
-
   void Start() override;
 
   static void Describe(TypeBuilder<StartBinding>& t);

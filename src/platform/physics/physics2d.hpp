@@ -12,8 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/frame_system.hpp"
 #include "platform/core/handle.hpp"
-#include "platform/engine.hpp"
 
 namespace fb {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Advances every live particle system once per frame, in the present phase before drawing
 // (the engine adds it for desktop and headless runs alike).
-#include "platform/engine.hpp"
+#include "platform/core/frame_system.hpp"
 
 namespace fb {
 

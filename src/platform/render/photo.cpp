@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/core/math.hpp"
-#include "platform/sdl/software_target.hpp"
+#include "platform/render/snapshot_target.hpp"
 #include "platform/services/store.hpp"
 
 namespace fb {
@@ -54,8 +54,8 @@ bool PhotoAlbum::save(std::string& path, std::string& error) {
   }
   const int number = nextNumber();
   const fs::path file = fs::path(folder_) / ("drink-" + std::to_string(number) + ".png");
-  SoftwareTarget& target = SoftwareTarget::get();
-  if (!target.drawWithoutInterface(error) || !target.savePng(file.string(), error)) return false;
+  SnapshotTarget* target = snapshotTarget(error);
+  if (!target || !target->drawWithoutInterface(error) || !target->savePng(file.string(), error)) return false;
   Store::get().raise(kNumberKey, number);
   path = file.string();
   previous_ = std::move(last_);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/image_info.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/registry.hpp"
-#include "platform/render/image_info.hpp"
 
 namespace fb {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "platform/audio/wav_info.hpp"
 #include "platform/core/assets.hpp"
+#include "platform/core/image_info.hpp"
 #include "platform/core/scene_loader.hpp"
-#include "platform/render/image_info.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
 #include "platform/text/language.hpp"
 

@@ -7,7 +7,6 @@
 #include "platform/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
-#include "platform/render/particle_simulation.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/quiet_stderr.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
@@ -79,13 +78,9 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
   audio_ = std::make_unique<MixerAudio>();
   if (audio_->open()) {
     AudioBackend::set(audio_.get());
-    engine.addSystem(Phase::Present, *audio_);
+    engine.addSystem(Phase::Present, *audio_, PhaseSlot::Audio);
   }
-  // Particles move before they are drawn. The engine may have added the simulation
-  // already: taking it out first keeps it to one run a frame.
-  engine.removeSystem(ParticleSimulation::get());
-  engine.addSystem(Phase::Present, ParticleSimulation::get());
-  engine.addSystem(Phase::Present, *presenter_);
+  engine.addSystem(Phase::Present, *presenter_, PhaseSlot::Window);
   onWindowSize();
   if (options_.enterFirstScene && !options_.enterFirstScene()) return false;  // the loader said why
   lastTicks_ = SDL_GetPerformanceCounter();

@@ -55,6 +55,14 @@ SoftwareTarget& SoftwareTarget::get() {
   return t;
 }
 
+namespace {
+SnapshotTarget& makeSoftwareTarget() {
+  return SoftwareTarget::get();
+}
+// Screenshots and photos reach this target through render/'s interface.
+[[maybe_unused]] const bool registered = (registerSnapshotTarget(makeSoftwareTarget), true);
+}  // namespace
+
 bool SoftwareTarget::drawCurrent(std::string& error) {
   const int width = Camera::windowWidth();
   const int height = Camera::windowHeight();

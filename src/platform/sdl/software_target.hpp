@@ -7,21 +7,23 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/snapshot_target.hpp"
+
 namespace fb {
 
-class SoftwareTarget {
+class SoftwareTarget : public SnapshotTarget {
  public:
   static SoftwareTarget& get();
-  ~SoftwareTarget();
+  ~SoftwareTarget() override;
 
   /// Clears and draws the current scene with the survivors, at the window's size. False
   /// when SDL cannot make the surface or renderer (error set).
-  bool drawCurrent(std::string& error);
+  bool drawCurrent(std::string& error) override;
   /// Clears and draws the scene without the objects marked as interface, at 540x960
   /// whatever the window (pictures of the drink).
-  bool drawWithoutInterface(std::string& error);
+  bool drawWithoutInterface(std::string& error) override;
   /// Writes the last drawing as a PNG.
-  bool savePng(const std::string& path, std::string& error);
+  bool savePng(const std::string& path, std::string& error) override;
   /// RGBA of one pixel of the last drawing (tests): 0xRRGGBBAA.
   uint32_t pixel(int x, int y) const;
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/image_info.hpp"
 #include "platform/core/log.hpp"
-#include "platform/render/image_info.hpp"
 
 namespace fb {
 namespace {

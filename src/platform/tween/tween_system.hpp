@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.hpp"
+#include "platform/core/frame_system.hpp"
 #include "platform/tween/slot_order.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/tween/tween_record.hpp"

@@ -6,8 +6,8 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/scene_manager.hpp"
-#include "platform/headless/bindings.hpp"
-#include "platform/headless/target.hpp"
+#include "platform/lookup/bindings.hpp"
+#include "platform/lookup/target.hpp"
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/services/application.hpp"

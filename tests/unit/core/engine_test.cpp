@@ -32,13 +32,31 @@ TEST_F(EngineTest, FrameRunsItsPhasesInTheDocumentedOrder) {
   Probe::events().clear();
   frames(1);
   EXPECT_EQ(Probe::events(), (std::vector<std::string>{"second:Start", "physics", "second:Update", "second:zero2",
-                                                        "tweens", "present"}));
+                                                       "tweens", "present"}));
   EXPECT_EQ(probe.counter, 1) << "the invoke ran in the routine phase of the next frame";
   ASSERT_EQ(phases.size(), static_cast<size_t>(kPhaseCount));
   for (int i = 0; i < kPhaseCount; ++i) EXPECT_EQ(phases[static_cast<size_t>(i)], static_cast<Phase>(i));
   engine->removeSystem(physics);
   engine->removeSystem(tweens);
   engine->removeSystem(present);
+}
+
+TEST_F(EngineTest, SystemsOfAPhaseRunInTheirSlotsWhateverTheOrderTheyWereAdded) {
+  Recorder window("window"), audio("audio"), page("page"), first("first"), second("second");
+  engine->addSystem(Phase::Present, window, PhaseSlot::Window);
+  engine->addSystem(Phase::Present, audio, PhaseSlot::Audio);
+  engine->addSystem(Phase::Present, first);
+  engine->addSystem(Phase::Present, page, PhaseSlot::WebPage);
+  engine->addSystem(Phase::Present, second);
+  Probe::events().clear();
+  frames(1);
+  // The engine's own particle simulation sits between audio and window and records nothing.
+  EXPECT_EQ(Probe::events(), (std::vector<std::string>{"first", "second", "page", "audio", "window"}));
+  engine->removeSystem(audio);
+  Probe::events().clear();
+  frames(1);
+  EXPECT_EQ(Probe::events(), (std::vector<std::string>{"first", "second", "page", "window"}));
+  for (Recorder* r : {&window, &page, &first, &second}) engine->removeSystem(*r);
 }
 
 TEST_F(EngineTest, WakeHandlersOfAScenePrecedeItsStartHandlers) {

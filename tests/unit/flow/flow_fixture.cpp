@@ -7,7 +7,7 @@
 namespace fb::test {
 
 void FlowTest::SetUp() {
-  resetEngineState();
+  resetEngineGlobals();
   Assets::get().setRoots({FB_BUILD_ASSETS});
   std::string error;
   auto manifest = loadManifest(FB_BUILD_ASSETS "/game.json", error);

@@ -22,6 +22,11 @@ struct SetUpCase {
   int set;
 };
 
+// Names the case in the test list.
+void PrintTo(const SetUpCase& c, std::ostream* os) {
+  *os << c.count << " items, set " << c.set;
+}
+
 class BoardSetUpTest : public BoardTest, public ::testing::WithParamInterface<SetUpCase> {};
 
 TEST_P(BoardSetUpTest, DrawsTheCountAndDressesBoardAndFragmentsFromOneSet) {
@@ -120,6 +125,11 @@ struct BoosterCase {
   bool booster;
   bool booster2;
 };
+
+// Names the case in the test list.
+void PrintTo(const BoosterCase& c, std::ostream* os) {
+  *os << "level " << c.level;
+}
 
 class BoardBoosterTest : public BoardTest, public ::testing::WithParamInterface<BoosterCase> {};
 

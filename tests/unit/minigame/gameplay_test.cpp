@@ -115,6 +115,11 @@ struct TriggerCase {
   int coin;
 };
 
+// Names the case in the test list.
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+  *os << "tag \"" << c.tag << "\"";
+}
+
 class GameplayTriggerTest : public GameplayTest, public ::testing::WithParamInterface<TriggerCase> {};
 
 TEST_P(GameplayTriggerTest, OnlyABerryIsCutAndCountedAtOnce) {

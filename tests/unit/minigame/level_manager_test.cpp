@@ -30,6 +30,11 @@ struct ThemeCase {
   int entry;    // expected entry of arrBg; -1: the scene's own sprite
 };
 
+// Names the case in the test list.
+void PrintTo(const ThemeCase& c, std::ostream* os) {
+  *os << (c.clickName ? *c.clickName : std::string("no theme")) << " draw " << c.draw;
+}
+
 class LevelManagerThemeTest : public LevelManagerTest, public ::testing::WithParamInterface<ThemeCase> {};
 
 TEST_P(LevelManagerThemeTest, PicksTheBackgroundOfTheTheme) {
@@ -67,6 +72,12 @@ struct HurdleCase {
   std::vector<int> drawn;  // indices of hurdleNBerry, 8 of them
   std::vector<bool> active;
 };
+
+// Names the case in the test list.
+void PrintTo(const HurdleCase& c, std::ostream* os) {
+  *os << "level " << c.level << " draws";
+  for (int i : c.drawn) *os << " " << i;
+}
 
 class LevelManagerHurdleTest : public LevelManagerTest, public ::testing::WithParamInterface<HurdleCase> {};
 

@@ -67,6 +67,11 @@ struct ChoiceCase {
   std::vector<long long> target;  // child path under the glass; empty: the scene object
 };
 
+// Names the case in the test list.
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+  *os << c.op << " " << c.x;
+}
+
 class DecorationChoiceTest : public DecorationTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(DecorationChoiceTest, AChoiceDressesTheGlassAndIsRecorded) {

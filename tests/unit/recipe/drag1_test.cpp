@@ -69,6 +69,12 @@ struct DropCase {
   bool taken;
 };
 
+// Names the case in the test list.
+void PrintTo(const DropCase& c, std::ostream* os) {
+  *os << "at " << c.fx << "," << c.fy << " plus " << c.margin.x << "," << c.margin.y
+      << (c.taken ? " taken" : " refused");
+}
+
 class Drag1DropTest : public Drag1Test, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(Drag1DropTest, TakesTheDropOnlyWithThePivotStrictlyInsideTheBlender) {

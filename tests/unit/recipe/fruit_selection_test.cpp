@@ -29,6 +29,11 @@ struct PickCase {
   bool mango;
 };
 
+// Names the case in the test list.
+void PrintTo(const PickCase& c, std::ostream* os) {
+  *os << "draw " << c.draw << (c.mango ? " mango" : " peach");
+}
+
 class FruitPickTest : public FruitSelectionTest, public ::testing::WithParamInterface<PickCase> {};
 
 TEST_P(FruitPickTest, TheDrawPicksTheFruitIntoTheRecord) {
@@ -50,6 +55,11 @@ struct TapCase {
   int bowlChild;
   int flag;
 };
+
+// Names the case in the test list.
+void PrintTo(const TapCase& c, std::ostream* os) {
+  *os << (c.mango ? "mango pick, " : "peach pick, ") << c.name;
+}
 
 class FruitTapTest : public FruitSelectionTest, public ::testing::WithParamInterface<TapCase> {};
 

@@ -29,6 +29,11 @@ struct HandOverCase {
   float seconds;
 };
 
+// Names the case in the test list.
+void PrintTo(const HandOverCase& c, std::ostream* os) {
+  *os << c.dropped << " then " << c.next;
+}
+
 class MakingHandOverTest : public MakingTest, public ::testing::WithParamInterface<HandOverCase> {};
 
 TEST_P(MakingHandOverTest, NextIngredientComesAtTheEndOfThePour) {

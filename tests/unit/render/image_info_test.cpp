@@ -1,4 +1,4 @@
-#include "platform/render/image_info.hpp"
+#include "platform/core/image_info.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
-#include "platform/routine/scheduler.hpp"
+#include "platform/core/scheduler.hpp"
 
 #include <gtest/gtest.h>
 
+#include "platform/core/frame_pool.hpp"
 #include "platform/core/log.hpp"
-#include "platform/routine/frame_pool.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
 

@@ -96,7 +96,7 @@ TEST_F(DesktopLoopTest, ClosingTheWindowEndsTheLoop) {
 }
 
 TEST(DesktopLoopFrames, StopsAfterTheGivenNumberOfFrames) {
-  test::resetEngineState();
+  resetEngineGlobals();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   Engine engine;
   DesktopOptions options;
@@ -115,7 +115,7 @@ constexpr const char* kMusicScene =
 // The first scene's music starts as the scene wakes: the loop enters it only once the
 // sound device is open, so the music starts on the mixer, not on the silent clock.
 TEST(DesktopLoopFirstScene, IsEnteredWithTheSoundDeviceOpenAndItsMusicPlaysThere) {
-  test::resetEngineState();
+  resetEngineGlobals();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Assets::get().setRoots({FB_BUILD_ASSETS});
@@ -140,7 +140,7 @@ TEST(DesktopLoopFirstScene, IsEnteredWithTheSoundDeviceOpenAndItsMusicPlaysThere
 }
 
 TEST(DesktopLoopFirstScene, ThatCannotBeEnteredEndsTheRun) {
-  test::resetEngineState();
+  resetEngineGlobals();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   Engine engine;
   DesktopOptions options;

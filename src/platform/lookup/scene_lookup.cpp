@@ -1,4 +1,4 @@
-#include "recipe/scene_lookup.hpp"
+#include "platform/lookup/scene_lookup.hpp"
 
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/missing.hpp"

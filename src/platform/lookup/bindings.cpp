@@ -1,4 +1,4 @@
-#include "platform/headless/bindings.hpp"
+#include "platform/lookup/bindings.hpp"
 
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/button.hpp"

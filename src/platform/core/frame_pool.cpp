@@ -1,4 +1,4 @@
-#include "platform/routine/frame_pool.hpp"
+#include "platform/core/frame_pool.hpp"
 
 #include <new>
 

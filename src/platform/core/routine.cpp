@@ -1,4 +1,4 @@
-#include "platform/routine/routine.hpp"
+#include "platform/core/routine.hpp"
 
 #include <algorithm>
 

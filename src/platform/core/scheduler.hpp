@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/core/handle.hpp"
-#include "platform/routine/owned_slots.hpp"
-#include "platform/routine/routine.hpp"
+#include "platform/core/owned_slots.hpp"
+#include "platform/core/routine.hpp"
 
 namespace fb {
 

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "platform/routine/frame_pool.hpp"
+#include "platform/core/frame_pool.hpp"
 
 namespace fb {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/target.hpp"
+#include "platform/lookup/target.hpp"
 
 #include "platform/core/registry.hpp"
 #include "platform/core/scene_manager.hpp"

@@ -104,10 +104,10 @@ void writeSteadyPath(const TweenRecord& r, const TweenExtra& x, Tracked& subject
       asObject(subject).setLocalPosition(hopValue(x, r.from, r.to, e));
       return;
     case TweenKind::ShakePosition:
-      asObject(subject).setLocalPosition(r.from + shakeOffset(x.shake, x.shakePoints, e));
+      asObject(subject).setLocalPosition(r.from + shakeOffset(x.shake->params, x.shake->points, e));
       return;
     case TweenKind::ShakeScale:
-      asObject(subject).setLocalScale(r.from + shakeOffset(x.shake, x.shakePoints, e));
+      asObject(subject).setLocalScale(r.from + shakeOffset(x.shake->params, x.shake->points, e));
       return;
     default:
       writeProperty(r.kind, subject, valueAt(r, x, LoopPhase{}, e), false);

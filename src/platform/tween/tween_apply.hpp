@@ -8,6 +8,7 @@
 #include "platform/core/object.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/loop_timeline.hpp"
+#include "platform/tween/shake_pool.hpp"
 #include "platform/tween/tween_record.hpp"
 
 namespace fb {
@@ -88,7 +89,7 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
   switch (r.kind) {
     case TweenKind::ShakePosition:
     case TweenKind::ShakeScale:
-      return from + shakeOffset(x.shake, x.shakePoints, e);
+      return from + shakeOffset(x.shake->params, x.shake->points, e);
     case TweenKind::Jump:
     case TweenKind::LocalJump:
       return hopValue(x, from, to, e);

@@ -3,7 +3,8 @@
 //
 // The data is split in two parallel arrays so the per-frame loop touches one cache line
 // per tween: TweenRecord holds what every frame needs, TweenExtra what only begin, jump,
-// shake, completion and queries need.
+// completion and queries need. What only some tweens have (a shake's settings and path, an
+// id or a completion) lives in side pools the extra points into, so a plain tween stays small.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -11,7 +12,6 @@
 
 #include "platform/core/handle.hpp"
 #include "platform/core/time.hpp"
-#include "platform/tween/shake_path.hpp"
 #include "platform/tween/tween_types.hpp"
 
 namespace fb {
@@ -63,21 +63,27 @@ inline void chooseStepPath(TweenRecord& r) {
   r.flags = static_cast<uint8_t>(steady ? r.flags | kTweenSteady : r.flags & ~kTweenSteady);
 }
 
+struct ShakeState;
+
 struct TweenExtra {
-  // What jumps and shakes read every frame comes first, in the extra's first cache line.
-  ShakeParams shake;
+  // What jumps read every frame comes first.
   float jumpPower = 0;
   int jumps = 1;
-  HandleId object;       // the object the tween belongs to
-  Vec3 target{0, 0, 0};  // end value as requested (see TweenInfo::end)
+  ShakeState* shake = nullptr;  // a shake's settings and path (in the system's ShakePool)
+  HandleId object;              // the object the tween belongs to
+  Vec3 target{0, 0, 0};         // end value as requested (see TweenInfo::end)
   float delay = 0;
   uint64_t createdFrame = 0;  // Time::frame() at creation
   RotateMode rotateMode = RotateMode::Shortest;
+  uint32_t hooks = 0;  // 1 + its slot among the system's TweenHooks; 0: no id, no completion
+};
+
+/// A tween's id and completion, kept aside: most tweens have neither.
+struct TweenHooks {
   std::string id;
-  std::function<void()> onComplete;
-  HandleId owner;           // component the completion runs for, if any
-  std::string operation;    // its name in failure lines
-  ShakePoints shakePoints;  // a begun shake's path; set in begin, unread by other kinds
+  std::function<void()> action;  // the completion
+  HandleId owner;                // component the completion runs for, if any
+  std::string operation;         // its name in failure lines
 };
 
 }  // namespace fb

@@ -3,9 +3,11 @@
 namespace fb {
 
 size_t ShakeRestIndex::home(HandleId subject, TweenKind kind) const {
-  uint64_t h = (static_cast<uint64_t>(subject.index) << 32 | subject.generation) * 0x9e3779b97f4a7c15ULL;
-  h ^= static_cast<uint64_t>(kind) * 0xc2b2ae3d27d4eb4fULL;
-  return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+  // Objects made together have neighbouring indices: they land in neighbouring slots, so a
+  // burst of shakes on them walks the table forwards instead of all over it.
+  const size_t h = (static_cast<size_t>(subject.index) + static_cast<size_t>(subject.generation) * 0x9e3779b1u) * 2 +
+                   (kind == TweenKind::ShakeScale ? 1 : 0);
+  return h & (slots_.size() - 1);
 }
 
 size_t ShakeRestIndex::find(HandleId subject, TweenKind kind) const {

@@ -33,6 +33,8 @@ class SceneRenderer {
   void drawCurrent(const View& view, DrawFilter filter = DrawFilter::Everything);
 
   TextureCache& textures() { return textures_; }
+  /// Items in the list drawn last (the idle benchmark's floor draws as many).
+  size_t itemsDrawn() const { return list_.items().size(); }
   TextCache& texts() { return texts_; }
 
  private:

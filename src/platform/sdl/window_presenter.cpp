@@ -19,7 +19,7 @@ void WindowPresenter::run(float) {
   scene_.drawCurrent(view);
   if (!capturePath_.empty()) capture();
   SDL_RenderPresent(renderer_);
-  ++presented_;
+  if (++presented_ == 120) Log::debug("frame 120 drew " + std::to_string(scene_.itemsDrawn()) + " items");
 }
 
 void WindowPresenter::capture() {

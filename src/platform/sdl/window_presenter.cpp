@@ -9,7 +9,12 @@
 
 namespace fb {
 
-WindowPresenter::WindowPresenter(SDL_Renderer* renderer) : renderer_(renderer), scene_(renderer) {}
+WindowPresenter::WindowPresenter(SDL_Renderer* renderer) : renderer_(renderer), scene_(renderer) {
+  if (auto folder = RasterDiskCache::userFolder()) {
+    rasters_.emplace(*folder);
+    scene_.textures().keepRastersIn(&*rasters_);
+  }
+}
 
 void WindowPresenter::run(float) {
   int w = 0, h = 0;

@@ -88,8 +88,11 @@ bool TweenSystem::isLive(uint32_t index) const {
 void TweenSystem::run(float deltaSeconds) {
   slots_.beginPass();
   // Indexing, not iterators: completions may create tweens (they join after the pass).
-  const std::vector<uint32_t>& listed = slots_.listed();
-  for (size_t k = 0; k < listed.size(); ++k) step(listed[k], deltaSeconds);
+  // The list itself does not change during the pass (tweens created in it join after), so
+  // its bounds are read once.
+  const uint32_t* listed = slots_.listed().data();
+  const size_t n = slots_.listed().size();
+  for (size_t k = 0; k < n; ++k) step(listed[k], deltaSeconds);
   sweep();
 }
 
@@ -110,7 +113,7 @@ void TweenSystem::step(uint32_t index, float dt) {
     return;
   }
   const LoopPhase phase = runningPhase(r.clock, r.perSecond, r.loopType);
-  writeSteady(r, extras_[index], *subject, evaluate(r.ease, phase.progress));
+  writeSteady(r, extras_[index], *subject, evaluate(r.ease, phase.progress), turns_);
 }
 
 void TweenSystem::stepGeneral(uint32_t index, float dt) {

@@ -31,6 +31,7 @@
 #include "platform/tween/shake_pool.hpp"
 #include "platform/tween/shake_rest_index.hpp"
 #include "platform/tween/slot_order.hpp"
+#include "platform/tween/turn_memo.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/tween/tween_record.hpp"
 
@@ -113,6 +114,7 @@ class TweenSystem : public FrameSystem {
   ShakePool shakePool_;
   ShakeRestIndex shakeRests_;  // begun shakes by property, so a new shake finds its rest value at once
   ShakeRandom shakeRandom_;
+  TurnMemo turns_;
   bool ended_ = false;  // some tween ended since the last sweep
 };
 

@@ -33,10 +33,12 @@ Tween Tween::delay(float seconds) const {
 }
 
 Tween Tween::loops(int count, LoopType type) const {
-  if (TweenRecord* r = TweenSystem::get().live(*this)) {
-    r->loops = count < 0 ? kEndless : (count == 0 ? 1 : count);
+  TweenSystem& s = TweenSystem::get();
+  if (TweenRecord* r = s.live(*this)) {
+    TweenExtra& x = s.extra(*this);
+    x.loops = count < 0 ? kEndless : (count == 0 ? 1 : count);
     r->loopType = type;
-    chooseStepPath(*r);
+    chooseStepPath(*r, x);
   }
   return *this;
 }
@@ -70,13 +72,14 @@ Tween Tween::onComplete(const Component& owner, std::string_view operation, std:
 }
 
 Tween Tween::snapping(bool on) const {
-  if (TweenRecord* r = TweenSystem::get().live(*this)) {
+  TweenSystem& s = TweenSystem::get();
+  if (TweenRecord* r = s.live(*this)) {
     if (on) {
       r->flags |= kTweenSnapping;
     } else {
       r->flags &= static_cast<uint8_t>(~kTweenSnapping);
     }
-    chooseStepPath(*r);
+    chooseStepPath(*r, s.extra(*this));
   }
   return *this;
 }

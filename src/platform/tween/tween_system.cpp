@@ -52,7 +52,6 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
   r.generation = generation;
   r.subject = subject.handle();
   r.kind = kind;
-  r.duration = seconds;
   r.perSecond = seconds > 0.0f ? 1.0f / seconds : 0.0f;
   // Created earlier in this frame: it begins in this frame's tween phase with no time
   // passed yet. Created in the tween phase: it joins after the pass and first advances next
@@ -61,6 +60,8 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
 
   TweenExtra& x = extras_[index];
   x.object = object.handle();
+  x.duration = seconds;
+  x.loops = 1;
   x.target = target;
   x.delay = 0;
   x.createdFrame = Time::frame();
@@ -141,9 +142,10 @@ void TweenSystem::stepGeneral(uint32_t index, float dt) {
 
 void TweenSystem::advance(uint32_t index, Tracked& subject) {
   const TweenRecord& r = records_[index];
-  const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, r.loops, r.loopType);
+  const TweenExtra& x = extras_[index];
+  const LoopPhase phase = loopPhase(r.clock, x.duration, r.perSecond, x.loops, r.loopType);
   const float e = evaluate(r.ease, phase.progress);
-  writeProperty(r.kind, subject, valueAt(r, extras_[index], phase, e), (r.flags & kTweenSnapping) != 0);
+  writeProperty(r.kind, subject, valueAt(r, x, phase, e), (r.flags & kTweenSnapping) != 0);
   if (phase.finished) finish(index);
 }
 
@@ -151,7 +153,7 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
   TweenRecord& r = records_[index];
   TweenExtra& x = extras_[index];
   r.flags |= kTweenBegun;
-  chooseStepPath(r);
+  chooseStepPath(r, x);
   const Vec3 current = readProperty(r.kind, subject);
   if (!isShake(r.kind)) {
     resolveEnds(r, x, current);
@@ -325,9 +327,9 @@ std::optional<TweenInfo> TweenSystem::info(uint32_t index) const {
   i.kind = r.kind;
   const ShakeParams shake = x.shake ? x.shake->params : ShakeParams{};
   i.end = isShake(r.kind) ? shake.strength : x.target;
-  i.duration = r.duration;
+  i.duration = x.duration;
   i.ease = r.ease;
-  i.loops = r.loops;
+  i.loops = x.loops;
   i.loopType = r.loopType;
   i.delay = x.delay;
   const TweenHooks* h = hooksOf(index);

@@ -5,10 +5,12 @@
 //
 //   bare_sdl_window                    one frame, then exit (the start-up floor)
 //   bare_sdl_window --sprites 40 --seconds 12   frames at the display's pace for 12 s
+//   ... --pixels P                     the items cover P pixels in all (sprites sized to it)
 //
 // Prints "first frame presented" on stderr once the first frame is shown, like the game.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@ constexpr double kVsyncShare = 0.9;  // as the game: a frame lasts at least this
 
 struct Options {
   int sprites = 1;
+  double pixels = 0;   // all items together cover this many (0: 128 px sprites)
   double seconds = 0;  // 0: one frame
 };
 
@@ -32,6 +35,7 @@ Options parse(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--sprites") == 0) o.sprites = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--seconds") == 0) o.seconds = std::atof(argv[i + 1]);
+    if (std::strcmp(argv[i], "--pixels") == 0) o.pixels = std::atof(argv[i + 1]);
   }
   return o;
 }
@@ -60,6 +64,7 @@ SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, bool opaque) {
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game: sprites are filtered
   SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w) return 1;
@@ -79,7 +84,13 @@ int main(int argc, char** argv) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(r, &outW, &outH);
   SDL_Texture* backdrop = makeTexture(r, outW, outH, true);
-  SDL_Texture* sprite = makeTexture(r, kSpriteSize, kSpriteSize, false);
+  // With --pixels, the sprites share what the backdrop leaves of the area.
+  const double rest = options.pixels - static_cast<double>(outW) * outH;
+  const int side = options.pixels > 0 && options.sprites > 1
+                       ? std::clamp(static_cast<int>(std::sqrt(std::max(rest, 1.0) / (options.sprites - 1))), 1,
+                                    std::min(outW, outH))
+                       : kSpriteSize;
+  SDL_Texture* sprite = makeTexture(r, side, side, false);
   if (!backdrop || !sprite) return 1;
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -94,8 +105,9 @@ int main(int argc, char** argv) {
     SDL_RenderCopy(r, backdrop, nullptr, nullptr);
     for (int i = 1; i < options.sprites; ++i) {
       // Spread over the window, each turning a little, as idle animations do.
-      const SDL_FRect dst{static_cast<float>((i * 97) % (outW - kSpriteSize)),
-                          static_cast<float>((i * 181) % (outH - kSpriteSize)), kSpriteSize, kSpriteSize};
+      const SDL_FRect dst{static_cast<float>((i * 97) % std::max(1, outW - side)),
+                          static_cast<float>((i * 181) % std::max(1, outH - side)), static_cast<float>(side),
+                          static_cast<float>(side)};
       const double angle = 10.0 * std::sin(0.05 * static_cast<double>(frame + i));
       SDL_RenderCopyExF(r, sprite, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
     }

@@ -24,7 +24,10 @@ void WindowPresenter::run(float) {
   scene_.drawCurrent(view);
   if (!capturePath_.empty()) capture();
   SDL_RenderPresent(renderer_);
-  if (++presented_ == 120) Log::debug("frame 120 drew " + std::to_string(scene_.itemsDrawn()) + " items");
+  if (++presented_ == 120) {
+    Log::debug("frame 120 drew " + std::to_string(scene_.itemsDrawn()) + " items over " +
+               std::to_string(static_cast<long>(scene_.pixelsDrawn())) + " pixels");
+  }
 }
 
 void WindowPresenter::capture() {

@@ -1,7 +1,7 @@
 // The bare SDL floor for the window benchmarks: a program that links SDL alone (none of the
 // game, so none of its static initialisers) and opens the window the game opens, with the
-// same renderer and pacing, then draws a window-filling backdrop and `--sprites N` - 1
-// sprites every frame.
+// same renderer, filtering and pacing, then draws a window-filling backdrop and
+// `--sprites N` - 1 sprites (each its own texture) every frame.
 //
 //   bare_sdl_window                    one frame, then exit (the start-up floor)
 //   bare_sdl_window --sprites 40 --seconds 12   frames at the display's pace for 12 s
@@ -85,13 +85,19 @@ int main(int argc, char** argv) {
   SDL_GetRendererOutputSize(r, &outW, &outH);
   SDL_Texture* backdrop = makeTexture(r, outW, outH, true);
   // With --pixels, the sprites share what the backdrop leaves of the area.
-  const double rest = options.pixels - static_cast<double>(outW) * outH;
+  const double spriteArea = options.pixels - static_cast<double>(outW) * outH;
   const int side = options.pixels > 0 && options.sprites > 1
-                       ? std::clamp(static_cast<int>(std::sqrt(std::max(rest, 1.0) / (options.sprites - 1))), 1,
+                       ? std::clamp(static_cast<int>(std::sqrt(std::max(spriteArea, 1.0) / (options.sprites - 1))), 1,
                                     std::min(outW, outH))
                        : kSpriteSize;
-  SDL_Texture* sprite = makeTexture(r, side, side, false);
-  if (!backdrop || !sprite) return 1;
+  // Each sprite its own texture, as each of the game's items is its own picture (SDL cannot
+  // batch draws of different textures into one).
+  std::vector<SDL_Texture*> sprites;
+  for (int i = 1; i < options.sprites; ++i) {
+    sprites.push_back(makeTexture(r, side, side, false));
+    if (!sprites.back()) return 1;
+  }
+  if (!backdrop) return 1;
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 begin = SDL_GetPerformanceCounter();
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
                           static_cast<float>((i * 181) % std::max(1, outH - side)), static_cast<float>(side),
                           static_cast<float>(side)};
       const double angle = 10.0 * std::sin(0.05 * static_cast<double>(frame + i));
-      SDL_RenderCopyExF(r, sprite, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(r, sprites[static_cast<size_t>(i - 1)], nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
     }
     SDL_RenderPresent(r);
     if (frame == 0) std::fprintf(stderr, "first frame presented\n");
@@ -118,7 +124,7 @@ int main(int argc, char** argv) {
     const double rest = shortestFrame - static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
     if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
   }
-  SDL_DestroyTexture(sprite);
+  for (SDL_Texture* t : sprites) SDL_DestroyTexture(t);
   SDL_DestroyTexture(backdrop);
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);

@@ -35,7 +35,9 @@ Vec3 point(const ShakeParams& p, float base, int i, int n) {
 }  // namespace
 
 Vec2 shakeDirection(float degrees) {
-  const float quarter = std::nearbyint(degrees * (1.0f / 90.0f));
+  // The nearest quarter turn, rounded half away from zero without a libm call.
+  const float turns = degrees * (1.0f / 90.0f);
+  const float quarter = static_cast<float>(static_cast<int>(turns + (turns >= 0.0f ? 0.5f : -0.5f)));
   const float r = (degrees - quarter * 90.0f) * kDegToRad;
   const float r2 = r * r;
   const float s = r * (1.0f + r2 * (-1.0f / 6 + r2 * (1.0f / 120 + r2 * (-1.0f / 5040))));

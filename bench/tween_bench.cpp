@@ -2,7 +2,8 @@
 // plain loop that eases and writes the same values, heap allocations per frame in the
 // steady state (counted by the replaced global operator new below), and creation cost.
 //
-//   ./build/bench/tween_bench
+//   taskset -c 3 ./build/bench/tween_bench
+//   bench/tween_step_instructions.py      instructions per steady step, by callgrind
 //
 // Two floors: a loop that eases and writes the same properties through the engine's property
 // writer, and a loop that eases and writes 10,000 plain floats in one array.

@@ -4,11 +4,11 @@
 //   Windowed   the real window, timed to the log line of the first present (needs a
 //              display; skipped without DISPLAY; sound on SDL's dummy driver).
 //   Headless   --headless, one frame and a 540x960 screenshot, timed to the exit.
-//   BareSdl    the floor: this program re-run as a bare SDL program that opens the same
-//              window and renderer and draws one SVG (demo/mango), timed the same way.
+//   BareSdl    the floor: bench/bare/bare_sdl_window, a program that links SDL alone
+//              (none of the game's code or static initialisers), opens the same window
+//              and renderer and presents one frame with a window-sized backdrop, timed
+//              the same way.
 // Counters: ms to the first frame, peak RSS in MB.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -34,28 +34,8 @@ fs::path game() {
   return self().parent_path().parent_path() / "fruitblend";
 }
 
-constexpr const char* kBareFlag = "--bare-sdl-child";
-
-// The bare program: window, renderer, one SVG rasterized and drawn, present, exit.
-int bareSdl() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!r) return 1;
-  const std::string svg = (self().parent_path().parent_path() / "assets" / "art" / "demo" / "mango.svg").string();
-  SDL_RWops* rw = SDL_RWFromFile(svg.c_str(), "rb");
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 144, 125) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  SDL_Texture* t = s ? SDL_CreateTextureFromSurface(r, s) : nullptr;
-  if (!t) return 1;
-  SDL_RenderClear(r);
-  const SDL_Rect dst{200, 400, s->w, s->h};
-  SDL_RenderCopy(r, t, nullptr, &dst);
-  SDL_RenderPresent(r);
-  std::fprintf(stderr, "first frame presented\n");
-  SDL_Quit();
-  return 0;
+fs::path bareProgram() {
+  return self().parent_path() / "bare_sdl_window";
 }
 
 struct Run {
@@ -76,7 +56,7 @@ Run start(const std::vector<std::string>& args, const std::string& marker, bool 
     close(pipeFds[0]);
     close(pipeFds[1]);
     std::vector<char*> argv;
-    std::string path = (bare ? self() : game()).string();
+    std::string path = (bare ? bareProgram() : game()).string();
     argv.push_back(path.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
@@ -131,12 +111,12 @@ void BM_ColdStartWindowed(benchmark::State& state) {
   report(state, {"--scene", "demo", "--frames", "1"}, "first frame presented");
 }
 
-void BM_ColdStartBareSdlOneSvg(benchmark::State& state) {
+void BM_ColdStartBareSdl(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no DISPLAY (run under xvfb-run for a window)");
     return;
   }
-  report(state, {kBareFlag}, "first frame presented", true);
+  report(state, {}, "first frame presented", true);
 }
 
 void BM_ColdStartHeadlessScreenshot(benchmark::State& state) {
@@ -146,15 +126,9 @@ void BM_ColdStartHeadlessScreenshot(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ColdStartWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ColdStartBareSdlOneSvg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ColdStartHeadlessScreenshot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == kBareFlag) return bareSdl();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

@@ -2,7 +2,8 @@
 // plain loop that eases and writes the same values, heap allocations per frame in the
 // steady state (counted by the replaced global operator new below), and creation cost.
 //
-//   ./build/bench/tween_bench
+//   taskset -c 3 ./build/bench/tween_bench
+//   bench/tween_step_instructions.py      instructions per steady step, by callgrind
 //
 // Two floors: a loop that eases and writes the same properties through the engine's property
 // writer, and a loop that eases and writes 10,000 plain floats in one array.
@@ -10,6 +11,9 @@
 // Counters: ns_per_tween (one tween's update), allocs_per_frame, and in BM_TweenVsPlainLoop
 // the ratio of the tween update to the property-writer loop over the same objects (ratio)
 // and to the plain-float loop (float_ratio), the three loops taking turns at going first.
+// BM_ShakeStart/N: ns per shake when N shakes begin in one frame (creation and the frame
+// that begins them). BM_TweenBytes: heap bytes a tween system holds per live tween of the
+// mix.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,11 +36,13 @@
 
 namespace {
 size_t gAllocations = 0;  // main thread only, like the tween systems
-}
+size_t gBytes = 0;        // bytes asked for, all told
+}  // namespace
 
 // Out of line, so the compiler never pairs an inlined malloc with a delete expression.
 [[gnu::noinline]] void* operator new(size_t size) {
   ++gAllocations;
+  gBytes += size;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -337,6 +343,47 @@ void BM_ArgTweenUpdate(benchmark::State& state) {
   ArgTweenSystem::get().stopAll();
 }
 BENCHMARK(BM_ArgTweenUpdate)->Unit(benchmark::kMicrosecond);
+
+// N shakes of N objects created at once and begun in one frame: what a burst of hits costs.
+void BM_ShakeStart(benchmark::State& state) {
+  World& w = world();
+  TweenSystem::get().killAll();
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) tweens::shakePosition(*w.objects[static_cast<size_t>(i)], 0.5f, 0.2f, 10, 90);
+    TweenSystem::get().run(kDt);
+    state.PauseTiming();
+    TweenSystem::get().killAll();
+    state.ResumeTiming();
+  }
+  state.counters["ns_per_shake"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ShakeStart)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Heap bytes of a fresh tween system sized for the mix, once every tween has begun (the
+// shakes' paths included).
+size_t systemBytes() {
+  World& w = world();
+  const size_t before = gBytes;
+  TweenSystem local;
+  local.reserve(kTweens);
+  for (int i = 0; i < kTweens; ++i) {
+    Object& o = *w.objects[static_cast<size_t>(i)];
+    const TweenKind kind = kMix[i % kKinds];
+    Tracked& subject = kind == TweenKind::Fade ? static_cast<Tracked&>(*o.get<SpriteRenderer>()) : o;
+    local.create(kind, o, subject, {1, 0, 0}, 1.0f);
+  }
+  local.run(kDt);
+  return gBytes - before;
+}
+
+void BM_TweenBytes(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) bytes = systemBytes();
+  state.counters["bytes_per_tween"] = static_cast<double>(bytes) / kTweens;
+}
+BENCHMARK(BM_TweenBytes)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Creating a configured tween: ease, delay, loops, a short id and a small completion.
 void BM_TweenCreate(benchmark::State& state) {

@@ -59,12 +59,10 @@ bool SceneRenderer::reachWindowEdges(SDL_FRect& dst, const View& view) {
   // Parked beside the view (a dialog waiting off screen), an overlay shows nowhere: the
   // bars hold only the backdrop.
   if (dst.x >= right || dst.x + dst.w <= left || dst.y >= bottom || dst.y + dst.h <= top) return false;
-  int targetWidth = 0, targetHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
   const float x0 = dst.x <= left ? 0.0f : dst.x;
   const float y0 = dst.y <= top ? 0.0f : dst.y;
-  const float x1 = dst.x + dst.w >= right ? static_cast<float>(targetWidth) : dst.x + dst.w;
-  const float y1 = dst.y + dst.h >= bottom ? static_cast<float>(targetHeight) : dst.y + dst.h;
+  const float x1 = dst.x + dst.w >= right ? static_cast<float>(targetWidth_) : dst.x + dst.w;
+  const float y1 = dst.y + dst.h >= bottom ? static_cast<float>(targetHeight_) : dst.y + dst.h;
   dst = {x0, y0, x1 - x0, y1 - y0};
   clipTo(true, view);
   return true;
@@ -97,6 +95,8 @@ void SceneRenderer::draw(const DrawList& list, const View& view) {
   if (settled_.size() > 8192) settled_.clear();  // keys of components long gone
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  pixelsDrawn_ = 0;
+  SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
   for (const DrawItem& item : list.items()) {
     clipTo(item.backdrop, view);
     switch (item.kind) {
@@ -112,6 +112,12 @@ void SceneRenderer::draw(const DrawList& list, const View& view) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::countPixels(const SDL_FRect& dst) {
+  const float w = std::min(dst.x + dst.w, static_cast<float>(targetWidth_)) - std::max(dst.x, 0.0f);
+  const float h = std::min(dst.y + dst.h, static_cast<float>(targetHeight_)) - std::max(dst.y, 0.0f);
+  if (w > 0 && h > 0) pixelsDrawn_ += static_cast<double>(w) * static_cast<double>(h);
 }
 
 void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool overlay) {
@@ -137,6 +143,7 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
   SDL_SetTextureAlphaMod(r.texture, channel(s.color.a));
   // World angles turn counterclockwise, SDL's clockwise on a y-down screen.
   const SDL_Rect src{0, 0, r.width, r.height};
+  countPixels(dst);
   SDL_RenderCopyExF(renderer_, r.texture, &src, &dst, -static_cast<double>(pose.rotation), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
 }
@@ -171,6 +178,7 @@ void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& v
   const SDL_FPoint pivot{pivotX, h * 0.5f};
   SDL_SetTextureColorMod(r.texture, channel(t.color.r), channel(t.color.g), channel(t.color.b));
   SDL_SetTextureAlphaMod(r.texture, channel(t.color.a));
+  countPixels(dst);
   SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, -static_cast<double>(pose.rotation), &pivot, SDL_FLIP_NONE);
 }
 

@@ -33,6 +33,10 @@ class SceneRenderer {
   void drawCurrent(const View& view, DrawFilter filter = DrawFilter::Everything);
 
   TextureCache& textures() { return textures_; }
+  /// Items in the list drawn last, and the pixels their sprites and texts covered (bounds
+  /// clipped to the target): the idle benchmark's floor draws as many, as large.
+  size_t itemsDrawn() const { return list_.items().size(); }
+  double pixelsDrawn() const { return pixelsDrawn_; }
   TextCache& texts() { return texts_; }
 
  private:
@@ -55,6 +59,9 @@ class SceneRenderer {
   TextCache texts_;
   DrawList list_;
   uint64_t frame_ = 0;
+  double pixelsDrawn_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  void countPixels(const SDL_FRect& dst);
   bool clipped_ = false;                           // the clip rectangle is the view's 9:16 area
   std::unordered_map<uint64_t, Settled> settled_;  // by component handle
   std::vector<SDL_Vertex> vertices_;

@@ -62,11 +62,16 @@ const ImageSource* TextureCache::source(const Image& image) {
   return &sources_.emplace(image.id(), std::move(*loaded)).first->second;
 }
 
-SurfacePtr TextureCache::rasterize(const ImageSource& source, PixelSize size, std::string& problem) {
+SurfacePtr TextureCache::rasterize(const ImageSource& source, PixelSize size, std::string& problem) const {
   const auto [width, height] = size;
   if (!source.png) {
     const PixelSize filled = fillingSvgSize(source.pixels, size);
-    return AssetCheck::decodeSvg(source.svg, filled.width, filled.height, problem);
+    if (disk_) {
+      if (SurfacePtr kept = disk_->load(source.svg, filled.width, filled.height)) return kept;
+    }
+    SurfacePtr made = AssetCheck::decodeSvg(source.svg, filled.width, filled.height, problem);
+    if (made && disk_) disk_->store(source.svg, filled.width, filled.height, *made);
+    return made;
   }
   SDL_Surface* src = source.png.get();
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));

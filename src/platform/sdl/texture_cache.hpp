@@ -15,6 +15,7 @@
 
 #include "platform/core/asset.hpp"
 #include "platform/sdl/asset_check.hpp"
+#include "platform/sdl/raster_disk_cache.hpp"
 #include "platform/sdl/raster_shelf.hpp"
 
 namespace fb {
@@ -37,6 +38,8 @@ class TextureCache {
   Raster get(const Image& image, int width, int height, bool rasterize, int baseWidth, int baseHeight);
   /// A 64x64 white dot with soft edges, for particles without an image.
   SDL_Texture* softDot();
+  /// SVG rasters are also looked for in, and kept in, cache (not owned; null: none).
+  void keepRastersIn(const RasterDiskCache* cache) { disk_ = cache; }
   /// Starts a frame: resets the per-frame rasterization budget and evicts over budget.
   void beginFrame();
   void clear();
@@ -53,11 +56,12 @@ class TextureCache {
   };
   using Shelf = RasterShelf<uint32_t, PixelSize>;  // keyed by image id
   const ImageSource* source(const Image& image);
-  static SurfacePtr rasterize(const ImageSource& source, PixelSize size, std::string& problem);
+  SurfacePtr rasterize(const ImageSource& source, PixelSize size, std::string& problem) const;
   Shelf::Entry* make(const Image& image, PixelSize size);
   static PixelSize fillingSvgSize(Vec2 natural, PixelSize size);
 
   SDL_Renderer* renderer_;
+  const RasterDiskCache* disk_ = nullptr;
   size_t budget_;
   int madeThisFrame_ = 0;
   uint64_t rasterizations_ = 0;

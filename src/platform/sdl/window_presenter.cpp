@@ -9,7 +9,12 @@
 
 namespace fb {
 
-WindowPresenter::WindowPresenter(SDL_Renderer* renderer) : renderer_(renderer), scene_(renderer) {}
+WindowPresenter::WindowPresenter(SDL_Renderer* renderer) : renderer_(renderer), scene_(renderer) {
+  if (auto folder = RasterDiskCache::userFolder()) {
+    rasters_.emplace(*folder);
+    scene_.textures().keepRastersIn(&*rasters_);
+  }
+}
 
 void WindowPresenter::run(float) {
   int w = 0, h = 0;
@@ -19,7 +24,10 @@ void WindowPresenter::run(float) {
   scene_.drawCurrent(view);
   if (!capturePath_.empty()) capture();
   SDL_RenderPresent(renderer_);
-  ++presented_;
+  if (++presented_ == 120) {
+    Log::debug("frame 120 drew " + std::to_string(scene_.itemsDrawn()) + " items over " +
+               std::to_string(static_cast<long>(scene_.pixelsDrawn())) + " pixels");
+  }
 }
 
 void WindowPresenter::capture() {

@@ -6,9 +6,11 @@
 // just before presenting.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/engine.hpp"
+#include "platform/sdl/raster_disk_cache.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 
 namespace fb {
@@ -26,6 +28,7 @@ class WindowPresenter : public FrameSystem {
  private:
   void capture();
   SDL_Renderer* renderer_;
+  std::optional<RasterDiskCache> rasters_;  // the window's SVG rasters kept between runs
   SceneRenderer scene_;
   std::string capturePath_;
   int presented_ = 0;

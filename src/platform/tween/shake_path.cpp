@@ -19,16 +19,40 @@ float unit(uint64_t seed, uint64_t index) {
   return static_cast<float>(mix(seed + 0x9e3779b97f4a7c15ULL * (index + 1)) >> 40) / 16777216.0f;
 }
 
-Vec3 point(const ShakeParams& p, int i, int n) {
+// The direction every point of a shake turns from, in degrees.
+float baseDegrees(const ShakeParams& p) {
+  return unit(p.seed, 0) * 360.0f;
+}
+
+Vec3 point(const ShakeParams& p, float base, int i, int n) {
   if (i <= 0 || i > n) return {0, 0, 0};
-  float base = unit(p.seed, 0) * 360.0f;
   float jitter = (unit(p.seed, static_cast<uint64_t>(i)) * 2.0f - 1.0f) * p.randomness;
-  float angle = (base + 180.0f * static_cast<float>(i) + jitter) * kDegToRad;
+  const Vec2 d = shakeDirection(base + 180.0f * static_cast<float>(i) + jitter);
   float amplitude = 1.0f - static_cast<float>(i - 1) / static_cast<float>(n);
-  return {std::cos(angle) * p.strength.x * amplitude, std::sin(angle) * p.strength.y * amplitude, 0.0f};
+  return {d.x * p.strength.x * amplitude, d.y * p.strength.y * amplitude, 0.0f};
 }
 
 }  // namespace
+
+Vec2 shakeDirection(float degrees) {
+  // The nearest quarter turn, rounded half away from zero without a libm call.
+  const float turns = degrees * (1.0f / 90.0f);
+  const float quarter = static_cast<float>(static_cast<int>(turns + (turns >= 0.0f ? 0.5f : -0.5f)));
+  const float r = (degrees - quarter * 90.0f) * kDegToRad;
+  const float r2 = r * r;
+  const float s = r * (1.0f + r2 * (-1.0f / 6 + r2 * (1.0f / 120 + r2 * (-1.0f / 5040))));
+  const float c = 1.0f + r2 * (-0.5f + r2 * (1.0f / 24 + r2 * (-1.0f / 720 + r2 * (1.0f / 40320))));
+  switch (static_cast<int>(quarter) & 3) {
+    case 0:
+      return {c, s};
+    case 1:
+      return {-s, c};
+    case 2:
+      return {-c, -s};
+    default:
+      return {s, -c};
+  }
+}
 
 int shakePointCount(const ShakeParams& p) {
   if (p.duration <= 0.0f || (p.strength.x == 0.0f && p.strength.y == 0.0f)) return 0;
@@ -42,8 +66,9 @@ Vec3 shakeOffset(const ShakeParams& p, float e) {
   float s = e * static_cast<float>(n + 1);
   int j = std::min(static_cast<int>(s), n);
   float f = s - static_cast<float>(j);
-  Vec3 a = point(p, j, n);
-  Vec3 b = point(p, j + 1, n);
+  const float base = baseDegrees(p);
+  Vec3 a = point(p, base, j, n);
+  Vec3 b = point(p, base, j + 1, n);
   return a + (b - a) * f;
 }
 
@@ -54,8 +79,9 @@ void cacheShakePoints(const ShakeParams& p, ShakePoints& points) {
     return;
   }
   points.count = n;
+  const float base = baseDegrees(p);
   for (int i = 1; i <= n; ++i) {
-    const Vec3 v = point(p, i, n);
+    const Vec3 v = point(p, base, i, n);
     points.at[i - 1] = {v.x, v.y};
   }
 }

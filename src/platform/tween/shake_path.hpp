@@ -25,6 +25,11 @@ struct ShakeParams {
   uint64_t seed = 0;
 };
 
+/// The unit vector at `degrees` from the x axis (cosine, sine), within 3e-7 of the exact
+/// values for |degrees| up to about 1e5; cheaper than libm's, since a shake works out one
+/// for every point as it begins.
+Vec2 shakeDirection(float degrees);
+
 /// Number of points the shake visits (0 when it cannot move at all).
 int shakePointCount(const ShakeParams& p);
 

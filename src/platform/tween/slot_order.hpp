@@ -17,7 +17,7 @@ namespace fb {
 class SlotOrder {
  public:
   void reserve(size_t n) {
-    order_.reserve(n);
+    if (!inPass_) order_.reserve(n);  // a pass walks the list by pointer
     pending_.reserve(n);
     free_.reserve(n);
   }

@@ -16,7 +16,7 @@ Tween Tween::ease(Ease ease) const {
 Tween Tween::ease(std::string_view name) const {
   if (auto e = easeFromName(name)) return ease(*e);
   Log::error("tween: unknown ease \"" + std::string(name) + "\", keeping " +
-            std::string(easeName(info() ? info()->ease : kDefaultEase)));
+             std::string(easeName(info() ? info()->ease : kDefaultEase)));
   return *this;
 }
 
@@ -33,27 +33,29 @@ Tween Tween::delay(float seconds) const {
 }
 
 Tween Tween::loops(int count, LoopType type) const {
-  if (TweenRecord* r = TweenSystem::get().live(*this)) {
-    r->loops = count < 0 ? kEndless : (count == 0 ? 1 : count);
+  TweenSystem& s = TweenSystem::get();
+  if (TweenRecord* r = s.live(*this)) {
+    TweenExtra& x = s.extra(*this);
+    x.loops = count < 0 ? kEndless : (count == 0 ? 1 : count);
     r->loopType = type;
-    chooseStepPath(*r);
+    chooseStepPath(*r, x);
   }
   return *this;
 }
 
 Tween Tween::id(std::string_view id) const {
   TweenSystem& s = TweenSystem::get();
-  if (s.live(*this)) s.extra(*this).id.assign(id);
+  if (s.live(*this)) s.hooks(*this).id.assign(id);
   return *this;
 }
 
 Tween Tween::onComplete(std::function<void()> action) const {
   TweenSystem& s = TweenSystem::get();
   if (s.live(*this)) {
-    TweenExtra& x = s.extra(*this);
-    x.onComplete = std::move(action);
-    x.owner = {};
-    x.operation.clear();
+    TweenHooks& c = s.hooks(*this);
+    c.action = std::move(action);
+    c.owner = {};
+    c.operation.clear();
   }
   return *this;
 }
@@ -61,22 +63,23 @@ Tween Tween::onComplete(std::function<void()> action) const {
 Tween Tween::onComplete(const Component& owner, std::string_view operation, std::function<void()> action) const {
   TweenSystem& s = TweenSystem::get();
   if (s.live(*this)) {
-    TweenExtra& x = s.extra(*this);
-    x.onComplete = std::move(action);
-    x.owner = owner.handle();
-    x.operation.assign(operation);
+    TweenHooks& c = s.hooks(*this);
+    c.action = std::move(action);
+    c.owner = owner.handle();
+    c.operation.assign(operation);
   }
   return *this;
 }
 
 Tween Tween::snapping(bool on) const {
-  if (TweenRecord* r = TweenSystem::get().live(*this)) {
+  TweenSystem& s = TweenSystem::get();
+  if (TweenRecord* r = s.live(*this)) {
     if (on) {
       r->flags |= kTweenSnapping;
     } else {
       r->flags &= static_cast<uint8_t>(~kTweenSnapping);
     }
-    chooseStepPath(*r);
+    chooseStepPath(*r, s.extra(*this));
   }
   return *this;
 }

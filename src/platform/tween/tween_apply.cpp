@@ -1,5 +1,7 @@
 #include "platform/tween/tween_apply.hpp"
 
+#include <cstdint>
+
 #include "platform/core/object.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
@@ -91,7 +93,9 @@ void chooseFloats(TweenRecord& r, Tracked& subject) {
     default:
       break;
   }
-  r.floatOffset = first ? static_cast<int32_t>(reinterpret_cast<char*>(first) - reinterpret_cast<char*>(&subject)) : 0;
+  const ptrdiff_t offset = first ? reinterpret_cast<char*>(first) - reinterpret_cast<char*>(&subject) : 0;
+  // Parts lie within the first bytes of their object; one further away is written by kind.
+  r.floatOffset = offset > 0 && offset <= INT16_MAX ? static_cast<int16_t>(offset) : 0;
   r.floatStride = three ? 1 : 0;
 }
 
@@ -104,10 +108,10 @@ void writeSteadyPath(const TweenRecord& r, const TweenExtra& x, Tracked& subject
       asObject(subject).setLocalPosition(hopValue(x, r.from, r.to, e));
       return;
     case TweenKind::ShakePosition:
-      asObject(subject).setLocalPosition(r.from + shakeOffset(x.shake, x.shakePoints, e));
+      asObject(subject).setLocalPosition(r.from + shakeOffset(x.shake->params, x.shake->points, e));
       return;
     case TweenKind::ShakeScale:
-      asObject(subject).setLocalScale(r.from + shakeOffset(x.shake, x.shakePoints, e));
+      asObject(subject).setLocalScale(r.from + shakeOffset(x.shake->params, x.shake->points, e));
       return;
     default:
       writeProperty(r.kind, subject, valueAt(r, x, LoopPhase{}, e), false);

@@ -8,6 +8,8 @@
 #include "platform/core/object.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/tween/loop_timeline.hpp"
+#include "platform/tween/shake_pool.hpp"
+#include "platform/tween/turn_memo.hpp"
 #include "platform/tween/tween_record.hpp"
 
 namespace fb {
@@ -88,7 +90,7 @@ inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& 
   switch (r.kind) {
     case TweenKind::ShakePosition:
     case TweenKind::ShakeScale:
-      return from + shakeOffset(x.shake, x.shakePoints, e);
+      return from + shakeOffset(x.shake->params, x.shake->points, e);
     case TweenKind::Jump:
     case TweenKind::LocalJump:
       return hopValue(x, from, to, e);
@@ -108,7 +110,9 @@ void chooseFloats(TweenRecord& r, Tracked& subject);
 /// valueAt and writeProperty in one for a steady tween (no snapping, no incremental
 /// loops) at eased progress e: stores at the offset chosen when it began, or one dispatch
 /// on the kind. Writes the same values as the two do.
-[[gnu::always_inline]] inline void writeSteady(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e) {
+/// World-space moves take the parent's turn from `turns`.
+[[gnu::always_inline]] inline void writeSteady(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e,
+                                               TurnMemo& turns) {
   if (r.floatOffset != 0) {
     // The same stores for every such kind, so the kinds' mix costs no mispredicted jumps.
     // One float: all three land on it, x last.
@@ -122,7 +126,7 @@ void chooseFloats(TweenRecord& r, Tracked& subject);
   }
   switch (r.kind) {
     case TweenKind::Move:
-      static_cast<Object&>(subject).setPosition(r.from + (r.to - r.from) * e);
+      turns.setPosition(static_cast<Object&>(subject), r.from + (r.to - r.from) * e);
       return;
     case TweenKind::Rotate:
       static_cast<Object&>(subject).setRotation(r.from.x + (r.to.x - r.from.x) * e);

@@ -3,7 +3,8 @@
 //
 // The data is split in two parallel arrays so the per-frame loop touches one cache line
 // per tween: TweenRecord holds what every frame needs, TweenExtra what only begin, jump,
-// shake, completion and queries need.
+// completion and queries need. What only some tweens have (a shake's settings and path, an
+// id or a completion) lives in side pools the extra points into, so a plain tween stays small.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -11,7 +12,6 @@
 
 #include "platform/core/handle.hpp"
 #include "platform/core/time.hpp"
-#include "platform/tween/shake_path.hpp"
 #include "platform/tween/tween_types.hpp"
 
 namespace fb {
@@ -30,54 +30,63 @@ enum TweenFlag : uint8_t {
 /// The flags of a tween that takes the short per-frame path (see TweenSystem::step).
 inline constexpr uint8_t kTweenSteadyRunning = kTweenAlive | kTweenBegun | kTweenSteady;
 
+// One cache line: what a steady frame reads. The loop count and duration, needed only when
+// a tween begins, changes its loops or ends, are in TweenExtra.
 struct TweenRecord {
-  HandleId subject;     // what is written: the object, or its sprite for Fade
-  double clock = 0;     // seconds since the tween began; negative during the delay
-  double finishAt = 0;  // clock at which the last loop is over (infinite when endless);
-                        // set with kTweenSteady
-  Vec3 from{0, 0, 0};   // start value of loop 0 (scalars in x)
-  Vec3 to{0, 0, 0};     // end value of loop 0
+  HandleId subject;         // what is written: the object, or its sprite for Fade
+  double clock = 0;         // seconds since the tween began; negative during the delay
+  double finishAt = 0;      // clock at which the last loop is over (infinite when endless);
+                            // set with kTweenSteady
+  Vec3 from{0, 0, 0};       // start value of loop 0 (scalars in x)
+  Vec3 to{0, 0, 0};         // end value of loop 0
+  float perSecond = 0;      // 1 / duration (0 for a duration of 0)
+  uint32_t generation = 1;  // moves on whenever the slot's tween ends
   // Steady straight tweens of one part of a local transform or of an alpha: where the value
   // goes, as a byte offset from the subject to its first float (0: written by kind), and
   // 1 when the part is three floats (position, scale), 0 when it is one.
-  int32_t floatOffset = 0;
+  int16_t floatOffset = 0;
   uint8_t floatStride = 0;
-  float duration = 0;   // seconds per loop
-  float perSecond = 0;  // 1 / duration (0 for a duration of 0)
-  int32_t loops = 1;
-  uint32_t generation = 1;  // moves on whenever the slot's tween ends
   TweenKind kind = TweenKind::Move;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
   uint8_t flags = 0;
 };
+static_assert(sizeof(TweenRecord) <= 64, "a steady frame reads one cache line per tween");
 
-/// Sets kTweenSteady and finishAt from the tween's state; called when it begins and when
-/// its loops or snapping change afterwards.
-inline void chooseStepPath(TweenRecord& r) {
-  const int count = r.loops < 1 ? 1 : r.loops;
-  r.finishAt =
-      r.loops < 0 ? std::numeric_limits<double>::infinity() : count * static_cast<double>(r.duration) - Time::kEpsilon;
-  const bool steady = (r.flags & (kTweenBegun | kTweenSnapping)) == kTweenBegun && r.duration > 0.0f &&
-                      r.loopType != LoopType::Incremental;
-  r.flags = static_cast<uint8_t>(steady ? r.flags | kTweenSteady : r.flags & ~kTweenSteady);
-}
+struct ShakeState;
 
 struct TweenExtra {
-  // What jumps and shakes read every frame comes first, in the extra's first cache line.
-  ShakeParams shake;
+  // What jumps read every frame comes first.
   float jumpPower = 0;
   int jumps = 1;
-  HandleId object;       // the object the tween belongs to
-  Vec3 target{0, 0, 0};  // end value as requested (see TweenInfo::end)
+  float duration = 0;  // seconds per loop
+  int32_t loops = 1;
+  ShakeState* shake = nullptr;  // a shake's settings and path (in the system's ShakePool)
+  HandleId object;              // the object the tween belongs to
+  Vec3 target{0, 0, 0};         // end value as requested (see TweenInfo::end)
   float delay = 0;
   uint64_t createdFrame = 0;  // Time::frame() at creation
   RotateMode rotateMode = RotateMode::Shortest;
-  std::string id;
-  std::function<void()> onComplete;
-  HandleId owner;           // component the completion runs for, if any
-  std::string operation;    // its name in failure lines
-  ShakePoints shakePoints;  // a begun shake's path; set in begin, unread by other kinds
+  uint32_t hooks = 0;  // 1 + its slot among the system's TweenHooks; 0: no id, no completion
 };
+
+/// A tween's id and completion, kept aside: most tweens have neither.
+struct TweenHooks {
+  std::string id;
+  std::function<void()> action;  // the completion
+  HandleId owner;                // component the completion runs for, if any
+  std::string operation;         // its name in failure lines
+};
+
+/// Sets kTweenSteady and finishAt from the tween's state; called when it begins and when
+/// its loops or snapping change afterwards.
+inline void chooseStepPath(TweenRecord& r, const TweenExtra& x) {
+  const int count = x.loops < 1 ? 1 : x.loops;
+  r.finishAt =
+      x.loops < 0 ? std::numeric_limits<double>::infinity() : count * static_cast<double>(x.duration) - Time::kEpsilon;
+  const bool steady = (r.flags & (kTweenBegun | kTweenSnapping)) == kTweenBegun && x.duration > 0.0f &&
+                      r.loopType != LoopType::Incremental;
+  r.flags = static_cast<uint8_t>(steady ? r.flags | kTweenSteady : r.flags & ~kTweenSteady);
+}
 
 }  // namespace fb

@@ -33,7 +33,7 @@ void TweenSystem::reserve(size_t n) {
   records_.reserve(n);
   extras_.reserve(n);
   slots_.reserve(n);
-  shakes_.reserve(n / 8);
+  shakePool_.reserve(n / 16);
 }
 
 Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3 target, float seconds) {
@@ -52,7 +52,6 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
   r.generation = generation;
   r.subject = subject.handle();
   r.kind = kind;
-  r.duration = seconds;
   r.perSecond = seconds > 0.0f ? 1.0f / seconds : 0.0f;
   // Created earlier in this frame: it begins in this frame's tween phase with no time
   // passed yet. Created in the tween phase: it joins after the pass and first advances next
@@ -61,17 +60,16 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
 
   TweenExtra& x = extras_[index];
   x.object = object.handle();
+  x.duration = seconds;
+  x.loops = 1;
   x.target = target;
   x.delay = 0;
   x.createdFrame = Time::frame();
   x.rotateMode = RotateMode::Shortest;
   x.jumpPower = 0;
   x.jumps = 1;
-  x.shake = ShakeParams{};
-  x.id.clear();
-  x.onComplete = nullptr;
-  x.owner = {};
-  x.operation.clear();
+  x.shake = isShake(kind) ? shakePool_.take() : nullptr;
+  x.hooks = 0;
 
   slots_.enlist(index);
   return Tween(index, generation);
@@ -91,8 +89,11 @@ bool TweenSystem::isLive(uint32_t index) const {
 void TweenSystem::run(float deltaSeconds) {
   slots_.beginPass();
   // Indexing, not iterators: completions may create tweens (they join after the pass).
-  const std::vector<uint32_t>& listed = slots_.listed();
-  for (size_t k = 0; k < listed.size(); ++k) step(listed[k], deltaSeconds);
+  // The list itself does not change during the pass (tweens created in it join after), so
+  // its bounds are read once.
+  const uint32_t* listed = slots_.listed().data();
+  const size_t n = slots_.listed().size();
+  for (size_t k = 0; k < n; ++k) step(listed[k], deltaSeconds);
   sweep();
 }
 
@@ -113,7 +114,7 @@ void TweenSystem::step(uint32_t index, float dt) {
     return;
   }
   const LoopPhase phase = runningPhase(r.clock, r.perSecond, r.loopType);
-  writeSteady(r, extras_[index], *subject, evaluate(r.ease, phase.progress));
+  writeSteady(r, extras_[index], *subject, evaluate(r.ease, phase.progress), turns_);
 }
 
 void TweenSystem::stepGeneral(uint32_t index, float dt) {
@@ -141,9 +142,10 @@ void TweenSystem::stepGeneral(uint32_t index, float dt) {
 
 void TweenSystem::advance(uint32_t index, Tracked& subject) {
   const TweenRecord& r = records_[index];
-  const LoopPhase phase = loopPhase(r.clock, r.duration, r.perSecond, r.loops, r.loopType);
+  const TweenExtra& x = extras_[index];
+  const LoopPhase phase = loopPhase(r.clock, x.duration, r.perSecond, x.loops, r.loopType);
   const float e = evaluate(r.ease, phase.progress);
-  writeProperty(r.kind, subject, valueAt(r, extras_[index], phase, e), (r.flags & kTweenSnapping) != 0);
+  writeProperty(r.kind, subject, valueAt(r, x, phase, e), (r.flags & kTweenSnapping) != 0);
   if (phase.finished) finish(index);
 }
 
@@ -151,29 +153,22 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
   TweenRecord& r = records_[index];
   TweenExtra& x = extras_[index];
   r.flags |= kTweenBegun;
-  chooseStepPath(r);
+  chooseStepPath(r, x);
   const Vec3 current = readProperty(r.kind, subject);
   if (!isShake(r.kind)) {
     resolveEnds(r, x, current);
     chooseFloats(r, subject);
     return;
   }
-  Vec3 rest = current;
-  for (uint32_t other : shakes_) {
-    const TweenRecord& o = records_[other];
-    if (o.kind == r.kind && o.subject == r.subject && isLive(other)) {
-      rest = o.from;
-      break;
-    }
-  }
-  shakes_.push_back(index);
+  const Vec3 rest = shakeRests_.join(r.subject, r.kind, current);
   r.from = rest;
   r.to = rest;
-  x.shake.seed = shakeRandom_.next();
-  cacheShakePoints(x.shake, x.shakePoints);
+  x.shake->params.seed = shakeRandom_.next();
+  cacheShakePoints(x.shake->params, x.shake->points);
 }
 
 void TweenSystem::end(TweenRecord& r) {
+  if (isShake(r.kind) && (r.flags & kTweenBegun) != 0) shakeRests_.leave(r.subject, r.kind);
   r.flags |= kTweenDying;
   ended_ = true;
   if (++r.generation == 0) r.generation = 1;  // 0 stays the null handle's generation
@@ -181,11 +176,13 @@ void TweenSystem::end(TweenRecord& r) {
 
 void TweenSystem::finish(uint32_t index) {
   end(records_[index]);
-  TweenExtra& x = extras_[index];
-  if (!x.onComplete) return;
-  std::function<void()> action = std::move(x.onComplete);
-  x.onComplete = nullptr;
-  if (x.owner.index != 0 && Tracked::resolve(x.owner) == nullptr) return;
+  const TweenExtra& x = extras_[index];
+  if (x.hooks == 0) return;
+  TweenHooks& c = hooks_[x.hooks - 1];
+  if (!c.action) return;
+  std::function<void()> action = std::move(c.action);
+  c.action = nullptr;
+  if (c.owner.index != 0 && Tracked::resolve(c.owner) == nullptr) return;
   try {
     action();
   } catch (const std::exception& e) {
@@ -194,26 +191,51 @@ void TweenSystem::finish(uint32_t index) {
 }
 
 void TweenSystem::reportFailure(uint32_t index, const std::exception& e) {
-  const TweenExtra& x = extras_[index];
-  if (auto* owner = static_cast<Component*>(Tracked::resolve(x.owner))) {
-    owner->reportFailure(x.operation, e);
+  const TweenHooks& c = *hooksOf(index);  // only completions fail
+  if (auto* owner = static_cast<Component*>(Tracked::resolve(c.owner))) {
+    owner->reportFailure(c.operation, e);
     return;
   }
   // Worded like Component::reportFailure, for completions that no component owns.
-  std::string name = x.id.empty() ? std::string(kindName(records_[index].kind)) : x.id;
+  std::string name = c.id.empty() ? std::string(kindName(records_[index].kind)) : c.id;
   const bool missing = dynamic_cast<const Missing*>(&e) != nullptr;
   Log::error("tween " + name + ": " + (missing ? "missing " : "error: ") + e.what());
 }
 
 void TweenSystem::sweep() {
-  if (ended_) std::erase_if(shakes_, [this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; });
   slots_.endPass(
       ended_, [this](uint32_t index) { return (records_[index].flags & kTweenDying) != 0; },
-      [this](uint32_t index) {
-        records_[index].flags = 0;
-        extras_[index].onComplete = nullptr;
-      });
+      [this](uint32_t index) { releaseSlot(index); });
   ended_ = false;
+}
+
+void TweenSystem::releaseSlot(uint32_t index) {
+  records_[index].flags = 0;
+  TweenExtra& x = extras_[index];
+  if (x.shake != nullptr) shakePool_.release(x.shake);
+  x.shake = nullptr;
+  if (x.hooks != 0) {
+    TweenHooks& c = hooks_[x.hooks - 1];
+    c.action = nullptr;  // its captures go now, not when the slot is next used
+    c.operation.clear();
+    c.id.clear();
+    freeHooks_.push_back(x.hooks - 1);
+    x.hooks = 0;
+  }
+}
+
+TweenHooks& TweenSystem::hooks(const Tween& t) {
+  TweenExtra& x = extras_[t.index_];
+  if (x.hooks == 0) {
+    if (freeHooks_.empty()) {
+      hooks_.emplace_back();
+      x.hooks = static_cast<uint32_t>(hooks_.size());
+    } else {
+      x.hooks = freeHooks_.back() + 1;
+      freeHooks_.pop_back();
+    }
+  }
+  return hooks_[x.hooks - 1];
 }
 
 void TweenSystem::onSceneChanged() {
@@ -235,8 +257,10 @@ int TweenSystem::forEachLive(Pred pred, Act act) {
 }
 
 namespace {
-auto byId(std::string_view id) {
-  return [id](const TweenRecord&, const TweenExtra& x) { return x.id == id; };
+auto byId(const std::vector<TweenHooks>& hooks, std::string_view id) {
+  return [&hooks, id](const TweenRecord&, const TweenExtra& x) {
+    return (x.hooks == 0 ? std::string_view() : std::string_view(hooks[x.hooks - 1].id)) == id;
+  };
 }
 auto byObject(const Object& o) {
   return [h = o.handle()](const TweenRecord&, const TweenExtra& x) { return x.object == h; };
@@ -250,13 +274,13 @@ void clearPaused(TweenRecord& r) {
 }  // namespace
 
 int TweenSystem::pause(std::string_view id) {
-  return forEachLive(byId(id), setPaused);
+  return forEachLive(byId(hooks_, id), setPaused);
 }
 int TweenSystem::resume(std::string_view id) {
-  return forEachLive(byId(id), clearPaused);
+  return forEachLive(byId(hooks_, id), clearPaused);
 }
 int TweenSystem::kill(std::string_view id) {
-  return forEachLive(byId(id), [this](TweenRecord& r) { end(r); });
+  return forEachLive(byId(hooks_, id), [this](TweenRecord& r) { end(r); });
 }
 int TweenSystem::pause(const Object& o) {
   return forEachLive(byObject(o), setPaused);
@@ -301,23 +325,25 @@ std::optional<TweenInfo> TweenSystem::info(uint32_t index) const {
   const TweenExtra& x = extras_[index];
   TweenInfo i;
   i.kind = r.kind;
-  i.end = isShake(r.kind) ? x.shake.strength : x.target;
-  i.duration = r.duration;
+  const ShakeParams shake = x.shake ? x.shake->params : ShakeParams{};
+  i.end = isShake(r.kind) ? shake.strength : x.target;
+  i.duration = x.duration;
   i.ease = r.ease;
-  i.loops = r.loops;
+  i.loops = x.loops;
   i.loopType = r.loopType;
   i.delay = x.delay;
-  i.id = x.id;
+  const TweenHooks* h = hooksOf(index);
+  if (h) i.id = h->id;
   i.rotateMode = x.rotateMode;
   i.jumpPower = x.jumpPower;
   i.jumps = x.jumps;
-  i.vibrato = x.shake.vibrato;
-  i.randomness = x.shake.randomness;
+  i.vibrato = shake.vibrato;
+  i.randomness = shake.randomness;
   i.snapping = (r.flags & kTweenSnapping) != 0;
   i.paused = (r.flags & kTweenPaused) != 0;
   i.begun = (r.flags & kTweenBegun) != 0;
   i.elapsed = std::max(r.clock, 0.0);
-  i.hasCompletion = static_cast<bool>(x.onComplete);
+  i.hasCompletion = h && static_cast<bool>(h->action);
   return i;
 }
 

@@ -21,13 +21,17 @@
 //   run() join after it and first advance in the next frame; tweens paused, resumed or
 //   killed during run() are so from that moment.
 // - Steady state allocates nothing: slots are reused, lists keep their capacity; the only
-//   allocations are a completion's captures and a long id, both at creation.
+//   allocations are a completion's captures and a long id, both at creation, and the side
+//   pools (shakes, ids and completions) growing to the most such tweens alive at once.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/frame_system.hpp"
+#include "platform/tween/shake_pool.hpp"
+#include "platform/tween/shake_rest_index.hpp"
 #include "platform/tween/slot_order.hpp"
+#include "platform/tween/turn_memo.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/tween/tween_record.hpp"
 
@@ -79,6 +83,13 @@ class TweenSystem : public FrameSystem {
   friend class Tween;
   TweenRecord* live(const Tween& t);
   TweenExtra& extra(const Tween& t) { return extras_[t.index_]; }
+  // The id and completion of a live tween, given a slot of their own on first use.
+  TweenHooks& hooks(const Tween& t);
+  const TweenHooks* hooksOf(uint32_t index) const {
+    const uint32_t h = extras_[index].hooks;
+    return h == 0 ? nullptr : &hooks_[h - 1];
+  }
+  void releaseSlot(uint32_t index);
   std::optional<TweenInfo> info(uint32_t index) const;
 
   [[gnu::always_inline]] inline void step(uint32_t index, float dt);
@@ -98,8 +109,12 @@ class TweenSystem : public FrameSystem {
   std::vector<TweenRecord> records_;
   std::vector<TweenExtra> extras_;
   SlotOrder slots_;
-  std::vector<uint32_t> shakes_;  // begun shakes, so a new shake finds an older one quickly
+  std::vector<TweenHooks> hooks_;
+  std::vector<uint32_t> freeHooks_;
+  ShakePool shakePool_;
+  ShakeRestIndex shakeRests_;  // begun shakes by property, so a new shake finds its rest value at once
   ShakeRandom shakeRandom_;
+  TurnMemo turns_;
   bool ended_ = false;  // some tween ended since the last sweep
 };
 

@@ -31,12 +31,13 @@ void setJump(Tween t, float power, int jumps) {
 }
 
 void setShake(Tween t, float seconds, Vec3 strength, int vibrato, float randomness) {
-  if (TweenExtra* x = TweenSystem::get().settings(t)) {
-    x->shake.strength = strength;
-    x->shake.vibrato = std::max(vibrato, 0);
-    x->shake.randomness = randomness;
-    x->shake.duration = std::max(seconds, 0.0f);
-  }
+  TweenExtra* x = TweenSystem::get().settings(t);
+  if (x == nullptr || x->shake == nullptr) return;
+  ShakeParams& p = x->shake->params;
+  p.strength = strength;
+  p.vibrato = std::max(vibrato, 0);
+  p.randomness = randomness;
+  p.duration = std::max(seconds, 0.0f);
 }
 
 }  // namespace

@@ -22,6 +22,19 @@ Vec3 pointAt(const ShakeParams& p, int i) {
   return shakeOffset(p, static_cast<float>(i) / static_cast<float>(shakePointCount(p) + 1));
 }
 
+TEST(ShakePath, DirectionsMatchTheExactAnglesAllRoundTheCircle) {
+  for (double degrees = -5000; degrees <= 5000; degrees += 0.37) {
+    const float d = static_cast<float>(degrees);
+    const double radians = static_cast<double>(d) * 3.14159265358979323846 / 180.0;
+    const Vec2 v = shakeDirection(d);
+    ASSERT_NEAR(v.x, std::cos(radians), 1e-6) << d;
+    ASSERT_NEAR(v.y, std::sin(radians), 1e-6) << d;
+  }
+  EXPECT_EQ(shakeDirection(0), Vec2(1, 0));
+  EXPECT_EQ(shakeDirection(90), Vec2(0, 1));
+  EXPECT_EQ(shakeDirection(-180), Vec2(-1, 0));
+}
+
 TEST(ShakePath, StartsAndEndsAtRest) {
   const ShakeParams p = params(90);
   EXPECT_EQ(shakeOffset(p, 0), Vec3(0, 0, 0));

@@ -231,6 +231,18 @@ TEST_F(TweenTest, OverlappingShakesShareOneRestValue) {
   expectVec(o.localPosition(), {1, 2, 0}, 1e-6f);
 }
 
+TEST_F(TweenTest, AShakeJoiningARunningOneKeepsTheFirstRestAfterTheFirstEnds) {
+  Object& o = make("o", {1, 2, 0});
+  tweens::shakePosition(o, 0.2f, 0.5f, 30, 90).ease(Ease::Linear);
+  frames(1 + 5);
+  tweens::shakePosition(o, 0.3f, 0.5f, 30, 90).ease(Ease::Linear);
+  frames(1 + 8);  // the first has ended, the second runs
+  ASSERT_NE(o.localPosition().x, 1.0f);
+  tweens::shakePosition(o, 0.2f, 0.5f, 30, 90).ease(Ease::Linear);
+  frames(1 + 30);
+  expectVec(o.localPosition(), {1, 2, 0}, 1e-6f);
+}
+
 TEST_F(TweenTest, ReadBackDescribesEachTweenOfAnObject) {
   Object& o = make("o");
   Object& other = make("other");

@@ -120,7 +120,8 @@ add_test(NAME cli.prefs_empty
 
 # The Debian package installs into a temporary root and the installed game runs from there.
 add_test(NAME package.deb_install COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/package_test.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(package.deb_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+set_tests_properties(package.deb_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
+  ENVIRONMENT XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache)
 
 # The glass layout rule catches a scene that breaks it (a copy of "final" laid over the
 # game's own assets).

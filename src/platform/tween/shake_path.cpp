@@ -74,28 +74,37 @@ Vec3 shakeOffset(const ShakeParams& p, float e) {
 
 void cacheShakePoints(const ShakeParams& p, ShakePoints& points) {
   const int n = shakePointCount(p);
-  if (n > ShakePoints::kMax) {
-    points.count = -1;
-    return;
-  }
-  points.count = n;
-  const float base = baseDegrees(p);
-  for (int i = 1; i <= n; ++i) {
-    const Vec3 v = point(p, base, i, n);
-    points.at[i - 1] = {v.x, v.y};
-  }
+  points.count = n > ShakePoints::kMax ? -1 : n;
+  points.known = 0;
+  points.base = baseDegrees(p);
 }
 
-Vec3 shakeOffset(const ShakeParams& p, const ShakePoints& points, float e) {
+namespace {
+
+// Point i (1..count) of kept points, worked out on first use; 0 and count + 1 are the rest
+// value itself.
+Vec2 keptPoint(const ShakeParams& p, ShakePoints& points, int i) {
+  if (i < 1 || i > points.count) return {0, 0};
+  const uint32_t bit = 1u << (i - 1);
+  if ((points.known & bit) == 0) {
+    const Vec3 v = point(p, points.base, i, points.count);
+    points.at[i - 1] = {v.x, v.y};
+    points.known |= bit;
+  }
+  return points.at[i - 1];
+}
+
+}  // namespace
+
+Vec3 shakeOffset(const ShakeParams& p, ShakePoints& points, float e) {
   const int n = points.count;
   if (n < 0) return shakeOffset(p, e);
   if (n == 0 || e <= 0.0f || e >= 1.0f) return {0, 0, 0};
   float s = e * static_cast<float>(n + 1);
   int j = std::min(static_cast<int>(s), n);
   float f = s - static_cast<float>(j);
-  // Points 0 and n + 1 are the rest value itself.
-  const Vec2 a = j >= 1 ? points.at[j - 1] : Vec2{0, 0};
-  const Vec2 b = j + 1 <= n ? points.at[j] : Vec2{0, 0};
+  const Vec2 a = keptPoint(p, points, j);
+  const Vec2 b = keptPoint(p, points, j + 1);
   const Vec3 av{a.x, a.y, 0.0f};
   const Vec3 bv{b.x, b.y, 0.0f};
   return av + (bv - av) * f;

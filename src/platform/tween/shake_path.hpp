@@ -36,20 +36,24 @@ int shakePointCount(const ShakeParams& p);
 /// Offset from the rest value at eased progress e (clamped to [0, 1]).
 Vec3 shakeOffset(const ShakeParams& p, float e);
 
-/// The points of one shake, worked out once when it begins, so that a step only runs
-/// along the straight segment it is on. Shakes with more points than kMax are worked out
-/// point by point at every step instead.
+/// The points of one shake, each worked out the first time a step reaches its segment and
+/// kept, so that beginning a shake costs no point at all and a step only runs along the
+/// straight segment it is on. Shakes with more points than kMax are worked out point by
+/// point at every step instead.
 struct ShakePoints {
   static constexpr int kMax = 24;
-  int count = -1;  // points held; -1: none, work them out at every step
-  Vec2 at[kMax];   // point i (1..count) at at[i - 1]
+  int count = -1;      // points of the shake; -1: none kept, work them out at every step
+  uint32_t known = 0;  // bit i - 1 set: point i is in at[i - 1]
+  float base = 0;      // the direction every point turns from, in degrees
+  Vec2 at[kMax];       // point i (1..count) at at[i - 1], once known
 };
 
-/// Fills `points` for the shake p (after its seed is set).
+/// Readies `points` for the shake p (after its seed is set); no point is worked out yet.
 void cacheShakePoints(const ShakeParams& p, ShakePoints& points);
 
-/// shakeOffset(p, e), read from the cached points when they are there: the same values.
-Vec3 shakeOffset(const ShakeParams& p, const ShakePoints& points, float e);
+/// shakeOffset(p, e), read from the kept points (working out those it needs first): the
+/// same values.
+Vec3 shakeOffset(const ShakeParams& p, ShakePoints& points, float e);
 
 /// A small, fast generator for shake seeds; deterministic for a given start seed.
 class ShakeRandom {

@@ -14,17 +14,20 @@ namespace fb {
 
 struct ShakeState {
   ShakeParams params;
-  ShakePoints points;  // set when the shake begins
+  ShakePoints points;  // readied when the shake begins, filled as it runs
 };
 
 class ShakePool {
  public:
-  /// A fresh entry (default settings, no points yet).
+  /// A fresh entry (default settings, no points known).
   ShakeState* take() {
     if (free_.empty()) grow();
     ShakeState* s = free_.back();
     free_.pop_back();
-    *s = ShakeState{};
+    // The points stay as they are: none counts as known until cacheShakePoints.
+    s->params = ShakeParams{};
+    s->points.count = -1;
+    s->points.known = 0;
     return s;
   }
 

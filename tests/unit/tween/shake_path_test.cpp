@@ -70,23 +70,27 @@ TEST(ShakePath, TheSeedAloneFixesThePath) {
   EXPECT_EQ(a.next(), b.next());
 }
 
-// The points worked out once give the very values of the path worked out at each step,
-// for shakes with one point, a few, the most that are kept, more than that, and none.
+// The points worked out as they are first reached give the very values of the path worked
+// out at each step, in any order of progress, for shakes with one point, a few, the most that are kept, more than that,
+// and none.
 TEST(ShakePath, CachedPointsGiveTheSameOffsets) {
   for (const float duration : {0.05f, 0.5f, 2.4f, 2.5f, 0.0f}) {
     ShakeParams p = params(90);
     p.duration = duration;
-    ShakePoints points;
-    cacheShakePoints(p, points);
     const int n = shakePointCount(p);
-    EXPECT_EQ(points.count, n <= ShakePoints::kMax ? n : -1) << duration;
-    for (int k = -2; k <= 202; ++k) {
-      const float e = static_cast<float>(k) / 200.0f;
-      const Vec3 a = shakeOffset(p, e);
-      const Vec3 b = shakeOffset(p, points, e);
-      EXPECT_EQ(a.x, b.x) << duration << " at " << e;
-      EXPECT_EQ(a.y, b.y) << duration << " at " << e;
-      EXPECT_EQ(b.z, 0.0f);
+    // Forwards, backwards and by leaps (an overshooting ease), each from no point known.
+    for (const int step : {1, -7, 13}) {
+      ShakePoints points;
+      cacheShakePoints(p, points);
+      EXPECT_EQ(points.count, n <= ShakePoints::kMax ? n : -1) << duration;
+      for (int k = step > 0 ? -2 : 202; k >= -2 && k <= 202; k += step) {
+        const float e = static_cast<float>(k) / 200.0f;
+        const Vec3 a = shakeOffset(p, e);
+        const Vec3 b = shakeOffset(p, points, e);
+        EXPECT_EQ(a.x, b.x) << duration << " at " << e;
+        EXPECT_EQ(a.y, b.y) << duration << " at " << e;
+        EXPECT_EQ(b.z, 0.0f);
+      }
     }
   }
 }

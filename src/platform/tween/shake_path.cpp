@@ -81,17 +81,14 @@ void cacheShakePoints(const ShakeParams& p, ShakePoints& points) {
 
 namespace {
 
-// Point i (1..count) of kept points, worked out on first use; 0 and count + 1 are the rest
-// value itself.
-Vec2 keptPoint(const ShakeParams& p, ShakePoints& points, int i) {
-  if (i < 1 || i > points.count) return {0, 0};
-  const uint32_t bit = 1u << (i - 1);
-  if ((points.known & bit) == 0) {
+// Works out the kept points after those known, up to point last. Out of line: once a step
+// has reached a segment, no later step up to it comes here.
+[[gnu::noinline]] void learnPoints(const ShakeParams& p, ShakePoints& points, int last) {
+  for (int i = points.known + 1; i <= last; ++i) {
     const Vec3 v = point(p, points.base, i, points.count);
     points.at[i - 1] = {v.x, v.y};
-    points.known |= bit;
   }
-  return points.at[i - 1];
+  points.known = last;
 }
 
 }  // namespace
@@ -103,8 +100,11 @@ Vec3 shakeOffset(const ShakeParams& p, ShakePoints& points, float e) {
   float s = e * static_cast<float>(n + 1);
   int j = std::min(static_cast<int>(s), n);
   float f = s - static_cast<float>(j);
-  const Vec2 a = keptPoint(p, points, j);
-  const Vec2 b = keptPoint(p, points, j + 1);
+  const int last = std::min(j + 1, n);  // the far end of segment j
+  if (last > points.known) learnPoints(p, points, last);
+  // Points 0 and n + 1 are the rest value itself.
+  const Vec2 a = j >= 1 ? points.at[j - 1] : Vec2{0, 0};
+  const Vec2 b = j + 1 <= n ? points.at[j] : Vec2{0, 0};
   const Vec3 av{a.x, a.y, 0.0f};
   const Vec3 bv{b.x, b.y, 0.0f};
   return av + (bv - av) * f;

@@ -36,16 +36,16 @@ int shakePointCount(const ShakeParams& p);
 /// Offset from the rest value at eased progress e (clamped to [0, 1]).
 Vec3 shakeOffset(const ShakeParams& p, float e);
 
-/// The points of one shake, each worked out the first time a step reaches its segment and
-/// kept, so that beginning a shake costs no point at all and a step only runs along the
-/// straight segment it is on. Shakes with more points than kMax are worked out point by
-/// point at every step instead.
+/// The points of one shake, worked out in order as far as a step first needs them and kept,
+/// so that beginning a shake costs no point at all and a step only runs along the straight
+/// segment it is on. Shakes with more points than kMax are worked out point by point at
+/// every step instead.
 struct ShakePoints {
   static constexpr int kMax = 24;
-  int count = -1;      // points of the shake; -1: none kept, work them out at every step
-  uint32_t known = 0;  // bit i - 1 set: point i is in at[i - 1]
-  float base = 0;      // the direction every point turns from, in degrees
-  Vec2 at[kMax];       // point i (1..count) at at[i - 1], once known
+  int count = -1;  // points of the shake; -1: none kept, work them out at every step
+  int known = 0;   // points 1..known are worked out
+  float base = 0;  // the direction every point turns from, in degrees
+  Vec2 at[kMax];   // point i (1..known) at at[i - 1]
 };
 
 /// Readies `points` for the shake p (after its seed is set); no point is worked out yet.

@@ -137,3 +137,10 @@ set_tests_properties(content.broken_assets PROPERTIES PASS_REGULAR_EXPRESSION
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
             --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)
+
+# The web page's own logic (sound unlock, pause when hidden, back button, loading line)
+# against stand-ins for the browser; needs Node only, no browser or web build.
+find_program(FB_NODE node)
+if(FB_NODE)
+  add_test(NAME web.page_logic COMMAND ${FB_NODE} ${CMAKE_SOURCE_DIR}/tests/web/page_logic_test.js)
+endif()

@@ -8,9 +8,11 @@ if(NOT EXISTS ${FB_WEB_PREFIX}/lib/libSDL2.a)
 endif()
 
 # The game catches exceptions (routines, tweens, scene files): emcc turns catching off
-# unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# unless asked. WebAssembly's own exceptions (every browser since 2022) rather than the
+# JavaScript emulation, which wraps each call that may throw and makes the module a
+# sixth larger.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its C++ library keeps coroutines in the TS header (cmake/web-compat/coroutine maps them
 # to the standard names), which -fcoroutines-ts switches on. Clang then warns that the TS
 # names go away in LLVM 15: they are what this library has.
@@ -79,11 +81,14 @@ function(fb_web_page_files target)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   set(dir ${CMAKE_BINARY_DIR})
   find_program(FB_RSVG rsvg-convert REQUIRED)
+  find_program(FB_PNGQUANT pngquant REQUIRED)
   set(svg ${CMAKE_SOURCE_DIR}/packaging/fruitblend.svg)
   set(files)
   foreach(size 192 512)
+    # The icon's few flat colours fit a palette: a third of the full-colour file.
     add_custom_command(OUTPUT ${dir}/icon-${size}.png
-      COMMAND ${FB_RSVG} -w ${size} -h ${size} -o ${dir}/icon-${size}.png ${svg}
+      COMMAND ${FB_RSVG} -w ${size} -h ${size} -o ${dir}/icon-${size}-full.png ${svg}
+      COMMAND ${FB_PNGQUANT} --quality 70-95 --speed 1 --force -o ${dir}/icon-${size}.png ${dir}/icon-${size}-full.png
       DEPENDS ${svg} COMMENT "Drawing the ${size} px web icon")
     list(APPEND files ${dir}/icon-${size}.png)
   endforeach()
@@ -126,6 +131,7 @@ function(fb_web_page target)
     "SHELL:--exclude-file */scenes/demo.json" "SHELL:--exclude-file */scenes/effects.json"
     "SHELL:--exclude-file */art/demo"
     -lidbfs.js
+    -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]

@@ -234,6 +234,7 @@ async function strictPhone(browser, url, errors) {
   await waitForScene(page, 'MainMenu');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   if (canvas[0] !== 780 || canvas[1] !== 1688) fail(`the 3x phone's canvas draws ${canvas.join('x')}, not 780x1688`);
+  await page.waitForTimeout(1000);  // the menu's first frames upload its pictures
   const rate = await fps(page, 3000);
   await shot(page, 'web_phone3_main_menu.png');
   await touch(page, 'binding:play');

@@ -48,6 +48,7 @@ endfunction()
 set(FB_LAYER_LIBRARIES_platform/core ${FB_JSON} ${FB_SDL})
 set(FB_LAYER_LIBRARIES_platform/box2d ${FB_BOX2D})
 set(FB_LAYER_LIBRARIES_platform/sdl ${FB_SDL})
+set(FB_LAYER_LIBRARIES_platform/web ${FB_SDL})
 set(FB_LAYER_LIBRARIES_app ${FB_SDL})
 
 set(FB_PLATFORM_LAYERS)

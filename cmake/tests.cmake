@@ -191,6 +191,13 @@ foreach(probe wrong_include:fail right_include:pass)
             -P ${CMAKE_SOURCE_DIR}/tests/layers/probe.cmake)
 endforeach()
 
+# The web page's own logic (sound unlock, pause when hidden, back button, loading line)
+# against stand-ins for the browser; needs Node only, no browser or web build.
+find_program(FB_NODE node)
+if(FB_NODE)
+  add_test(NAME web.page_logic COMMAND ${FB_NODE} ${CMAKE_SOURCE_DIR}/tests/web/page_logic_test.js)
+endif()
+
 # Every other scenario reads the English texts whatever the tester's own locale is.
 get_property(fb_tests DIRECTORY PROPERTY TESTS)
 foreach(t ${fb_tests})

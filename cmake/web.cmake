@@ -8,9 +8,11 @@ if(NOT EXISTS ${FB_WEB_PREFIX}/lib/libSDL2.a)
 endif()
 
 # The game catches exceptions (routines, tweens, scene files): emcc turns catching off
-# unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# unless asked. WebAssembly's own exceptions (every browser since 2022) rather than the
+# JavaScript emulation, which wraps each call that may throw and makes the module a
+# sixth larger.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # Its C++ library keeps coroutines in the TS header (cmake/web-compat/coroutine maps them
 # to the standard names), which -fcoroutines-ts switches on. Clang then warns that the TS
 # names go away in LLVM 15: they are what this library has.
@@ -38,26 +40,103 @@ target_link_libraries(fb_web_libraries INTERFACE
   ${FB_WEB_PREFIX}/lib/libSDL2.a ${FB_WEB_PREFIX}/lib/libbox2d.a)
 set(FB_LIBRARIES fb_web_libraries)
 
+# What the page ships lighter than the desktop: the sounds as Ogg Vorbis (the mixer's
+# built-in decoder plays them; the game takes NAME.ogg where there is no NAME.wav), a
+# tenth of the WAVs' size, and the font cut down to the characters the game's texts use
+# (font_text.py collects them, so the cut follows the texts).
+function(fb_web_assets)
+  set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
+  set(out ${CMAKE_BINARY_DIR}/web-assets)
+  find_program(FB_OGGENC oggenc REQUIRED)
+  find_program(FB_PYFTSUBSET pyftsubset REQUIRED)
+  set(ogg_stamp ${out}/sounds/.stamp)
+  add_custom_command(
+    OUTPUT ${ogg_stamp}
+    COMMAND ${Python3_EXECUTABLE} ${web}/encode_sounds.py ${FB_OGGENC} ${FB_ASSET_BUILD_DIR}/sounds ${out}/sounds
+    COMMAND ${CMAKE_COMMAND} -E touch ${ogg_stamp}
+    DEPENDS ${FB_SOUND_STAMP} ${web}/encode_sounds.py
+    COMMENT "Encoding the sounds for the web")
+  file(GLOB_RECURSE scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
+  file(GLOB_RECURSE code_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.hpp)
+  add_custom_command(
+    OUTPUT ${out}/font_text.txt
+    COMMAND ${Python3_EXECUTABLE} ${web}/font_text.py ${out}/font_text.txt ${CMAKE_SOURCE_DIR}/assets/scenes
+            ${CMAKE_SOURCE_DIR}/src
+    DEPENDS ${web}/font_text.py ${scene_files} ${code_files}
+    COMMENT "Collecting the characters of the game's texts")
+  add_custom_command(
+    OUTPUT ${out}/fonts/DejaVuSans-Bold.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/fonts
+    COMMAND ${FB_PYFTSUBSET} ${FB_FONT_SRC} --text-file=${out}/font_text.txt --layout-features=kern
+            --output-file=${out}/fonts/DejaVuSans-Bold.ttf
+    DEPENDS ${FB_FONT_SRC} ${out}/font_text.txt
+    COMMENT "Cutting the font down to the game's characters")
+  add_custom_target(fb_web_assets DEPENDS ${ogg_stamp} ${out}/fonts/DejaVuSans-Bold.ttf)
+  add_dependencies(fb_web_assets fb_assets)
+endfunction()
+
+# The page's own files beside index.html: its script, the manifest and the icons (drawn
+# from the desktop icon), a favicon among them.
+function(fb_web_page_files target)
+  set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
+  set(dir ${CMAKE_BINARY_DIR})
+  find_program(FB_RSVG rsvg-convert REQUIRED)
+  find_program(FB_PNGQUANT pngquant REQUIRED)
+  set(svg ${CMAKE_SOURCE_DIR}/packaging/fruitblend.svg)
+  set(files)
+  foreach(size 192 512)
+    # The icon's few flat colours fit a palette: a third of the full-colour file.
+    add_custom_command(OUTPUT ${dir}/icon-${size}.png
+      COMMAND ${FB_RSVG} -w ${size} -h ${size} -o ${dir}/icon-${size}-full.png ${svg}
+      COMMAND ${FB_PNGQUANT} --quality 70-95 --speed 1 --force -o ${dir}/icon-${size}.png ${dir}/icon-${size}-full.png
+      DEPENDS ${svg} COMMENT "Drawing the ${size} px web icon")
+    list(APPEND files ${dir}/icon-${size}.png)
+  endforeach()
+  foreach(name page.js manifest.webmanifest)
+    add_custom_command(OUTPUT ${dir}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy ${web}/${name} ${dir}/${name}
+      DEPENDS ${web}/${name})
+    list(APPEND files ${dir}/${name})
+  endforeach()
+  # Last: the service worker (its cache named after the files) and the .gz and .br of each.
+  set(shipped index.html index.js index.wasm index.data page.js manifest.webmanifest icon-192.png icon-512.png)
+  find_program(FB_BROTLI brotli REQUIRED)
+  add_custom_command(OUTPUT ${dir}/sw.js
+    COMMAND ${Python3_EXECUTABLE} ${web}/pack_page.py ${dir} ${web}/sw.js.in ${shipped}
+    DEPENDS ${target} ${files} ${web}/pack_page.py ${web}/sw.js.in
+    COMMENT "Writing the service worker and packing the page")
+  add_custom_target(fb_web_page_files ALL DEPENDS ${dir}/sw.js)
+endfunction()
+
 # The page: index.html from the shell, the wasm module, and the assets preloaded into the
 # virtual file system at /assets (where the game looks, beside its "executable" at /).
 # Each real folder is packed on its own: the packer does not follow the build tree's links.
+# The developer scenes and their art stay out, and so do the desktop's sounds and font.
 function(fb_web_page target)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
+  fb_web_assets()
+  add_dependencies(${target} fb_web_assets)
   # SDL's audio code calls these from JavaScript and nothing else pulls them in. A response
   # file carries the $ of their names past CMake, Ninja and the shell.
   set(rsp ${CMAKE_BINARY_DIR}/web-link.rsp)
   file(WRITE ${rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX .html)
+  set(web_assets ${CMAKE_BINARY_DIR}/web-assets)
   target_link_options(${target} PRIVATE
     --shell-file ${web}/shell.html
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${FB_ASSET_BUILD_DIR}/sounds@/assets/sounds"
-    "SHELL:--preload-file ${FB_ASSET_BUILD_DIR}/fonts@/assets/fonts"
+    "SHELL:--preload-file ${web_assets}/sounds@/assets/sounds"
+    "SHELL:--preload-file ${web_assets}/fonts@/assets/fonts"
     "SHELL:--exclude-file *.md" "SHELL:--exclude-file .stamp"
+    "SHELL:--exclude-file */scenes/demo.json" "SHELL:--exclude-file */scenes/effects.json"
+    "SHELL:--exclude-file */art/demo"
     -lidbfs.js
+    -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
     "@${rsp}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html
+               ${web_assets}/sounds/.stamp ${web_assets}/fonts/DejaVuSans-Bold.ttf)
+  fb_web_page_files(${target})
 endfunction()

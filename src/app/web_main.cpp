@@ -3,7 +3,10 @@
 // loop runs on the browser's animation frames (see platform/sdl/desktop.cpp).
 #include "app/game_app.hpp"
 #include "app/options.hpp"
+#include "platform/services/haptics.hpp"
 #include "platform/services/store.hpp"
+#include "platform/web/web_console.hpp"
+#include "platform/web/web_haptics.hpp"
 #include "platform/web/web_page.hpp"
 #include "platform/web/web_storage.hpp"
 
@@ -15,6 +18,9 @@ constexpr const char* kPrefsFolder = "/prefs";
 }  // namespace
 
 int main() {
+  fb::WebConsole::install();
+  static fb::WebHaptics haptics;
+  fb::Haptics::set(&haptics);
   fb::WebStorage::mount(kPrefsFolder, [](bool) {
     fb::Store::get().setAfterWrite(&fb::WebStorage::persist);
     fb::Options options;

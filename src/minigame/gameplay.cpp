@@ -11,6 +11,7 @@
 #include "minigame/c_object_rotation_mode.hpp"
 #include "minigame/level_manager.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/audio_switches.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
@@ -23,6 +24,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
+#include "platform/services/haptics.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -80,6 +82,11 @@ void setText(const Scene& scene, std::string_view name, std::string value) {
   scene.require(name).require<TextLabel>().value = std::move(value);
 }
 
+// A silenced game keeps the phone still as well.
+void buzz(Buzz kind) {
+  if (AudioSwitches::on(AudioKind::Sound)) Haptics::get().buzz(kind);
+}
+
 }  // namespace
 
 void gameplay::Start() {
@@ -125,7 +132,11 @@ void gameplay::landing() {
   flying_ = false;
   c_object_rotation_mode& board = scene().require<c_object_rotation_mode>();
   object().setParent(&scene().require("c_obj"), true);
-  if (board.knifeCounter == 1) BreakTheShape();
+  if (board.knifeCounter == 1) {
+    BreakTheShape();
+  } else {
+    buzz(Buzz::Hit);
+  }
   setEnabled(false);
 
   Object& next = scene().instantiate(object());
@@ -139,6 +150,7 @@ void gameplay::landing() {
 
 void gameplay::BreakTheShape() {
   scene().require("s_hit_brust").require<AudioSource>().Play();
+  buzz(Buzz::Break);
   Store::get().increment("level");
   // Every broken board is a level up, so hurdles, boosters and random turns come in.
   int32_t& level = GameManager::Instance().LevelCounter;
@@ -177,6 +189,7 @@ void gameplay::OnCollisionEnter2D(Object& /*other*/) {
   // Both items of a collision hear it; the game ends once.
   if (level.isGameOver) return;
   level.isGameOver = true;
+  buzz(Buzz::GameOver);
   Helper::Instance->PlayParticle("hitattack", 0);
   startRoutine(wait_to_disable(), "wait_to_disable");
   scene().require("s_clash").require<AudioSource>().Play();

@@ -3,9 +3,14 @@
 // back to the main menu; a touch on the drink road leads into "fruit_selection"; the "ads"
 // count the store saved in IndexedDB survives a reload; quitting from the exit dialog
 // stops the loop and a tap starts the page again; a theme button leads into the minigame;
-// on a high-density phone screen the game draws at full resolution and takes a finger. Screenshots of the main menu, the fruit selection and the minigame go to the
-// shot folder. Prints the page's compressed download size and the time to the first main
-// menu frame.
+// on a high-density phone screen the game draws at full resolution and takes a finger.
+// As an installed app: the browser finds the manifest and the service worker; the phone's
+// back button is the game's back key; a hidden page runs no frames and plays no sound; a
+// reload with no network still plays; in a browser that wants a gesture for sound, the
+// first tap starts it; a throw buzzes the phone. Screenshots of the main menu, the fruit
+// selection, the minigame and a phone's screens go to the shot folder. Prints and checks
+// the download (raw, gzip and brotli, as the build packed it), the time to the first frame
+// over a throttled network, the frame rate on a 3x screen and the module's memory.
 //   node page_test.js BUILD_DIR SHOT_DIR     (CHROMIUM: the browser binary)
 'use strict';
 const fs = require('fs');
@@ -17,7 +22,14 @@ const { chromium } = require('playwright-core');
 const [buildDir, shotDir] = process.argv.slice(2);
 const kTypes = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
+// What the page downloads, as the build packed it (pack_page.py writes a .gz and a .br of each).
+const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js', 'sw.js', 'manifest.webmanifest',
+                  'icon-192.png', 'icon-512.png'];
+const kMostBrotliBytes = 1000 * 1000;
+const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
+const kLeastPhoneFps = 50;  // at three pixels a point drawn as three, it was 30
 const kSceneTimeoutMs = 30000;
 const consoleLines = [];  // the page's console, shown when the test fails
 
@@ -25,30 +37,78 @@ function fail(message) {
   throw new Error(message);
 }
 
-// Serves buildDir on 127.0.0.1 at a free port.
+// Serves buildDir on 127.0.0.1 at a free port, as scripts/serve-web does: the packed file
+// when the browser takes it. Counts what was asked for that was not there.
+const missing = [];
+const encodings = new Set();
 function serve() {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
     const file = path.resolve(buildDir, `.${name}`);
     if (!file.startsWith(path.resolve(buildDir) + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      missing.push(name);
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
+    const accepted = (req.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
+    const packed = [['br', '.br'], ['gzip', '.gz']].find(([coding, suffix]) =>
+      accepted.includes(coding) && fs.existsSync(file + suffix));
+    const headers = { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+                      'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    if (packed) headers['Content-Encoding'] = packed[0];
+    encodings.add(packed ? packed[0] : 'identity');
+    res.writeHead(200, headers);
+    fs.createReadStream(packed ? file + packed[1] : file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 function downloadSize() {
-  let raw = 0;
-  let packed = 0;
-  for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
-    const bytes = fs.readFileSync(path.join(buildDir, name));
-    raw += bytes.length;
-    packed += zlib.gzipSync(bytes, { level: 9 }).length;
+  const size = { raw: 0, gzip: 0, brotli: 0 };
+  for (const name of kShipped) {
+    const file = path.join(buildDir, name);
+    const raw = fs.readFileSync(file);
+    const gzip = fs.readFileSync(`${file}.gz`);
+    const brotli = fs.readFileSync(`${file}.br`);
+    // The packed files must be of this build's file.
+    if (!zlib.gunzipSync(gzip).equals(raw) || !zlib.brotliDecompressSync(brotli).equals(raw)) {
+      fail(`${name}: its .gz or .br is not of the file`);
+    }
+    size.raw += raw.length;
+    size.gzip += gzip.length;
+    size.brotli += brotli.length;
   }
-  return { raw, packed };
+  return size;
+}
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+
+function launch(extraArgs) {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', ...extraArgs];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: process.env.CHROMIUM, headless: true, args });
+}
+
+// Frames a second the page draws over ms milliseconds.
+async function fps(page, ms) {
+  const before = await page.evaluate(() => [globalThis.fruitblend.frames, performance.now()]);
+  await page.waitForTimeout(ms);
+  const after = await page.evaluate(() => [globalThis.fruitblend.frames, performance.now()]);
+  return (after[0] - before[0]) * 1000 / (after[1] - before[1]);
+}
+
+const soundOf = (page) => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+
+// Tells the page it is hidden or shown again, as a browser does when its tab goes to the
+// back: document.hidden and visibilityState change, then visibilitychange fires.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    for (const [key, value] of [['hidden', h], ['visibilityState', h ? 'hidden' : 'visible']]) {
+      Object.defineProperty(document, key, { configurable: true, get: () => value });
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
 }
 
 async function waitForScene(page, name) {
@@ -111,15 +171,123 @@ async function shot(page, name) {
   console.log(`web test: ${file}`);
 }
 
+// The browser finds the manifest, its icons and the service worker; once the worker keeps
+// the files, a reload with no network plays on to the mode selection.
+async function installedAndOffline(browser, url, errors) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  await waitForScene(page, 'MainMenu');
+  const cdp = await context.newCDPSession(page);
+  const manifest = await cdp.send('Page.getAppManifest');
+  if (!manifest.url.endsWith('/manifest.webmanifest') || manifest.errors.length) {
+    fail(`the browser read the manifest at "${manifest.url}" with errors ${JSON.stringify(manifest.errors)}`);
+  }
+  const data = JSON.parse(manifest.data);
+  if (data.name !== 'Fruit Blend' || data.orientation !== 'portrait') fail(`the manifest reads ${manifest.data}`);
+  for (const icon of data.icons) {
+    const answer = await page.request.get(new URL(icon.src, url).href);
+    if (!answer.ok() || answer.headers()['content-type'] !== 'image/png') fail(`the icon ${icon.src} is not served`);
+  }
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kSceneTimeoutMs })
+    .catch(() => fail('no service worker took charge of the page'));
+  const installability = await cdp.send('Page.getInstallabilityErrors');
+  // A test browser's profile is private; everything else would keep the game from installing.
+  const blocking = installability.installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+  if (blocking.length) fail(`the browser would not install the page: ${JSON.stringify(blocking)}`);
+
+  await context.setOffline(true);
+  await page.reload();
+  await waitForScene(page, 'MainMenu');
+  await touch(page, 'binding:play');
+  await waitForScene(page, 'Selection');
+  await context.close();
+}
+
+// A phone at three pixels a point, in a browser that plays sound only after a gesture:
+// the sound is off until the first tap and on after it; the game draws at two pixels a
+// point. Gives the frame rate; leaves screenshots of the phone's main menu, mode selection
+// and minigame.
+async function strictPhone(browser, url, errors) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+                                             isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  // Playwright's own evaluations count as a gesture: until the tap the page is only read
+  // through the protocol, without one.
+  const cdp = await context.newCDPSession(page);
+  const read = async (expression) => (await cdp.send('Runtime.evaluate', { expression, returnByValue: true,
+                                                                            userGesture: false })).result.value;
+  const started = Date.now();
+  while (await read('!!(globalThis.fruitblend && fruitblend.frames > 30 && Module.SDL2 && Module.SDL2.audioContext)')
+         !== true) {
+    if (Date.now() - started > kSceneTimeoutMs) fail('the strict phone page did not start');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  const before = await read('Module.SDL2.audioContext.state + " " + navigator.userActivation.hasBeenActive');
+  if (before !== 'suspended false') fail(`before any tap the sound and activation are "${before}"`);
+  await page.touchscreen.tap(20, 20);  // beside every button
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 3000 })
+    .catch(async () => fail(`after a tap the sound is ${await soundOf(page)}`));
+  await waitForScene(page, 'MainMenu');
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  if (canvas[0] !== 780 || canvas[1] !== 1688) fail(`the 3x phone's canvas draws ${canvas.join('x')}, not 780x1688`);
+  await page.waitForTimeout(1000);  // the menu's first frames upload its pictures
+  // The best of three seconds: builds beside the test on the same machine take frames away.
+  let rate = 0;
+  for (let i = 0; i < 3; ++i) rate = Math.max(rate, await fps(page, 1000));
+  await shot(page, 'web_phone3_main_menu.png');
+  await touch(page, 'binding:play');
+  await waitForScene(page, 'Selection');
+  await page.waitForTimeout(1500);
+  await shot(page, 'web_phone3_selection.png');
+  await touch(page, 'space_btn');
+  await waitForScene(page, 'minigame');
+  await page.waitForTimeout(3500);
+  await shot(page, 'web_phone3_minigame.png');
+  await context.close();
+  return rate;
+}
+
+// The first visit over 20 Mbit/s with 40 ms of latency: the time to the first frame, in
+// ms after navigation. The loading line shows a percentage on the way.
+async function throttledStart(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    globalThis.statusLines = [];
+    new MutationObserver(() => {
+      const status = document.getElementById('status');
+      if (status && status.textContent) globalThis.statusLines.push(status.textContent);
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40,
+                                                       downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 });
+  await page.goto(url);
+  await page.waitForFunction(() => globalThis.fruitblend && globalThis.fruitblend.scenes, null,
+                             { timeout: kSceneTimeoutMs });
+  const first = await page.evaluate(() => globalThis.fruitblend.scenes[0].ms);
+  const lines = await page.evaluate(() => globalThis.statusLines);
+  if (!lines.some((l) => /^Loading… \d+ %$/.test(l)) || lines.some((l) => /\d+\/\d+/.test(l))) {
+    fail(`the loading line read ${JSON.stringify(lines)}`);
+  }
+  await context.close();
+  return first;
+}
+
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM, headless: true, args });
+  const browser = await launch(['--autoplay-policy=no-user-gesture-required']);
+  // No autoplay flag: as on a phone, sound only after the player touched the page.
+  const strictBrowser = await launch([]);
   const errors = [];
+  const logTypes = {};  // the console level each game log line below came at
   try {
     // Wider than 9:16, so the letterbox shows at the sides.
     const context = await browser.newContext({ viewport: { width: 720, height: 960 }, hasTouch: true });
@@ -131,10 +299,13 @@ async function main() {
     page.on('console', (m) => {
       consoleLines.push(m.text());
       if (m.type() === 'error') errors.push(m.text());
+      if (/first frame presented/.test(m.text())) logTypes.firstFrame = m.type();
     });
 
     await page.goto(url);
     await waitForScene(page, 'MainMenu');
+    // The game's info lines are plain console lines, not warnings.
+    if (logTypes.firstFrame !== 'log') fail(`the first-frame info line came as console "${logTypes.firstFrame}"`);
     const timing = await page.evaluate(() => ({
       first: globalThis.fruitblend.scenes[0].ms,
       menu: globalThis.fruitblend.scenes.find((s) => s.name === 'MainMenu').ms,
@@ -155,6 +326,17 @@ async function main() {
     await waitForScene(page, 'MainMenu');
     await click(page, 'binding:play');
     await waitForScene(page, 'Selection');
+    // The phone's back button: a step back in the page's history is the game's back key,
+    // and the page stays, ready for the next one.
+    const guard = () => page.evaluate(() => history.state);
+    if (await guard() !== 'fruitblend-back') fail(`after a click the page's history entry is ${await guard()}`);
+    await page.goBack();
+    await waitForScene(page, 'MainMenu');
+    if (page.url() !== url || await guard() !== 'fruitblend-back') {
+      fail(`back left the page at ${page.url()} with the history entry ${await guard()}`);
+    }
+    await click(page, 'binding:play');
+    await waitForScene(page, 'Selection');
     await touch(page, 'binding:main_game');
     await waitForScene(page, 'fruit_selection');
     await page.waitForTimeout(1000);
@@ -170,8 +352,20 @@ async function main() {
       fail(`"ads" was ${adsBefore} before the reload and ${adsAfter} after it, not ${adsBefore + firstAds}`);
     }
 
+    // A hidden page: no frame runs and the sound is off; shown again, both go on.
+    const soundState = () => soundOf(page);
+    if (await soundState() !== 'running') fail(`the sound is not running before the page hides: ${await soundState()}`);
+    await setHidden(page, true);
+    const hiddenAt = await page.evaluate(() => globalThis.fruitblend.frames);
+    await page.waitForTimeout(600);
+    const hiddenFrames = await page.evaluate(() => globalThis.fruitblend.frames) - hiddenAt;
+    if (hiddenFrames !== 0) fail(`${hiddenFrames} frames ran while the page was hidden`);
+    if (await soundState() !== 'suspended') fail(`the sound is ${await soundState()} while the page is hidden`);
+    await setHidden(page, false);
+    await page.waitForFunction((f) => globalThis.fruitblend.frames >= f + 10, hiddenAt);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+
     // Quit from the exit dialog: the loop and the sound stop and the page offers a new start.
-    const soundState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     if (await soundState() !== 'running') fail(`the sound is not running before quit: ${await soundState()}`);
     await page.keyboard.press('Escape');
     await page.waitForTimeout(700);  // the dialog slides in
@@ -184,6 +378,9 @@ async function main() {
     const offer = await page.locator('#status').textContent();
     if (!/play again/.test(offer)) fail(`after quit the page shows "${offer}"`);
     await shot(page, 'web_quit.png');
+    // The entry in front of the page is gone: the next back leaves it, as the game quit.
+    await page.waitForFunction(() => history.state !== 'fruitblend-back', null, { timeout: 3000 })
+      .catch(() => fail('after quit the history entry in front of the page is still there'));
     await Promise.all([page.waitForNavigation(), page.mouse.click(10, 10)]);
     await waitForScene(page, 'MainMenu');
 
@@ -193,6 +390,12 @@ async function main() {
     await waitForScene(page, 'minigame');
     await page.waitForTimeout(3500);  // the scene fades in
     await shot(page, 'web_minigame.png');
+    // A throw lands (or ends the game): either way the phone buzzes.
+    const box = await page.locator('#canvas').boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height * 0.85, { delay: 50 });
+    await page.waitForFunction(() => globalThis.fruitblend.vibrations >= 1, null, { timeout: 5000 })
+      .catch(() => fail('a throw in the minigame did not buzz'));
+    const memory = await page.evaluate(() => wasmMemory.buffer.byteLength);
 
     // A phone: twice as many pixels as points, taller than 9:16. The game draws at full
     // resolution, and a finger on play leads on.
@@ -211,15 +414,28 @@ async function main() {
     await shot(phonePage, 'web_phone_selection.png');
     await phone.close();
 
+    await installedAndOffline(browser, url, errors);
+    const phoneFps = await strictPhone(strictBrowser, url, errors);
+    const throttled = await throttledStart(strictBrowser, url);
+
     if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
+    if (missing.length) fail(`the page asked for files the build has not: ${missing.join(', ')}`);
     const size = downloadSize();
-    console.log(`web test: download ${(size.raw / 1024).toFixed(0)} KiB, ${(size.packed / 1024).toFixed(0)} KiB gzip -9`);
+    console.log(`web test: download ${kib(size.raw)}, ${kib(size.gzip)} gzip, ${kib(size.brotli)} brotli ` +
+                `(sent as ${[...encodings].join(', ')})`);
     console.log(`web test: first frame at ${timing.first.toFixed(0)} ms, first main menu frame at ` +
                 `${timing.menu.toFixed(0)} ms after navigation`);
+    console.log(`web test: over 20 Mbit/s and 40 ms: first frame at ${throttled.toFixed(0)} ms`);
+    console.log(`web test: ${phoneFps.toFixed(1)} fps on a 3x phone screen`);
+    console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
     console.log(`web test: "ads" ${firstAds} at the first menu, ${adsBefore} before the reload, ${adsAfter} after`);
+    if (size.brotli > kMostBrotliBytes) fail(`the page is ${size.brotli} bytes brotli, more than ${kMostBrotliBytes}`);
+    if (throttled > kMostFirstFrameMs) fail(`the first frame came after ${throttled} ms, later than ${kMostFirstFrameMs}`);
+    if (phoneFps < kLeastPhoneFps) fail(`${phoneFps.toFixed(1)} fps on a 3x screen, fewer than ${kLeastPhoneFps}`);
     console.log('web test: passed');
   } finally {
     await browser.close();
+    await strictBrowser.close();
     server.close();
   }
 }

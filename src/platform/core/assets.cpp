@@ -43,7 +43,9 @@ std::optional<fs::path> Assets::image(std::string_view name) const {
   return firstExisting("art", name, {".svg", ".png"});
 }
 
-std::optional<fs::path> Assets::clip(std::string_view name) const { return firstExisting("sounds", name, {".wav"}); }
+std::optional<fs::path> Assets::clip(std::string_view name) const {
+  return firstExisting("sounds", name, {".wav", ".ogg"});
+}
 
 std::optional<fs::path> Assets::sceneFile(std::string_view relative) const {
   return firstExisting("scenes", relative, {""});

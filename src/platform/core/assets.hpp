@@ -18,7 +18,8 @@ class Assets {
 
   /// assets/art/<name>.svg or .png, first root that has it.
   std::optional<std::filesystem::path> image(std::string_view name) const;
-  /// assets/sounds/<name>.wav.
+  /// assets/sounds/<name>.wav, or <name>.ogg where there is no WAV (the web build ships
+  /// its music as Ogg Vorbis).
   std::optional<std::filesystem::path> clip(std::string_view name) const;
   /// assets/scenes/<relative> for scene files and their includes.
   std::optional<std::filesystem::path> sceneFile(std::string_view relative) const;

@@ -7,7 +7,7 @@ namespace {
 
 struct LogState {
   std::deque<std::string> lines;
-  std::function<void(std::string_view)> sink;
+  std::function<void(LogLevel, std::string_view)> sink;
   LogLevel level = LogLevel::info;
   bool quiet = false;
 };
@@ -36,7 +36,7 @@ void Log::write(LogLevel level, std::string_view text) {
   keep(s, text);
   if (s.quiet || level > s.level) return;
   if (s.sink) {
-    s.sink(text);
+    s.sink(level, text);
   } else {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   }
@@ -54,7 +54,9 @@ bool Log::contains(std::string_view text) {
 void Log::clear() { state().lines.clear(); }
 void Log::setLevel(LogLevel level) { state().level = level; }
 LogLevel Log::level() { return state().level; }
-void Log::setSink(std::function<void(std::string_view)> sink) { state().sink = std::move(sink); }
+void Log::setSink(std::function<void(LogLevel, std::string_view)> sink) {
+  state().sink = std::move(sink);
+}
 void Log::setQuiet(bool quiet) { state().quiet = quiet; }
 
 }  // namespace fb

@@ -41,8 +41,9 @@ class Log {
   /// Lines less important than level are kept but not printed; info by default.
   static void setLevel(LogLevel level);
   static LogLevel level();
-  /// Replaces where printed lines go; nullptr restores stderr.
-  static void setSink(std::function<void(std::string_view)> sink);
+  /// Replaces where printed lines go (each with its level, so a browser console can show it
+  /// as such); nullptr restores stderr.
+  static void setSink(std::function<void(LogLevel, std::string_view)> sink);
   /// Silences the sink whatever the level (lines are still kept); for tests and benchmarks.
   static void setQuiet(bool quiet);
 };

@@ -168,6 +168,9 @@ void DesktopLoop::readEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onWindowSize();
+        // Shown again after it was hidden (a browser tab, a minimised window): the time
+        // away is no game time.
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN) shownAgain_ = true;
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
@@ -253,7 +256,8 @@ bool DesktopLoop::step() {
   float dt =
       static_cast<float>(static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency()));
   lastTicks_ = now;
-  if (frames_ == 0) dt = 1.0f / 60.0f;
+  if (frames_ == 0 || shownAgain_) dt = 1.0f / 60.0f;
+  shownAgain_ = false;
   dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
   const bool last = options_.maxFrames > 0 && frames_ + 1 >= options_.maxFrames;
   if (!options_.screenshotDir.empty() && (frames_ == 0 || last))

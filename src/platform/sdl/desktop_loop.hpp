@@ -54,6 +54,7 @@ class DesktopLoop {
   std::unique_ptr<MixerAudio> audio_;
   double shortestFrameSeconds_ = 0;
   bool closed_ = false;
+  bool shownAgain_ = false;
   uint64_t lastTicks_ = 0;
   int frames_ = 0;
   // Pointer and back key as the events left them; a press and release inside one frame

@@ -1,5 +1,6 @@
 #include "platform/web/web_page.hpp"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -50,6 +51,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fb_web_locate(const char* target) {
   std::snprintf(text, sizeof text, "%.1f %.1f", static_cast<double>(at.x), static_cast<double>(at.y));
   answer = text;
   return answer.c_str();
+}
+
+// The phone's back button (the page turns a step back in its history into this call): a
+// press and release of the back key, which the frame loop reads like the desktop's Escape.
+extern "C" EMSCRIPTEN_KEEPALIVE void fb_web_back() {
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&e);
+  }
 }
 
 namespace fb {

@@ -14,6 +14,8 @@
 // gives "x y", the point a tap on target lands on, in CSS pixels from the canvas's top
 // left, or "" when there is no such thing. target is an object name or path as in
 // scenarios, or "binding:OPERATION" for the first active button bound to OPERATION.
+//   Module.ccall('fb_web_back', null, [], [])
+// presses and releases the back key, as the phone's back button does.
 #include <string>
 
 #include "platform/engine.hpp"

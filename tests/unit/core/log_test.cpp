@@ -14,7 +14,10 @@ class LogTest : public ::testing::Test {
   void SetUp() override {
     Log::clear();
     Log::setQuiet(false);
-    Log::setSink([this](std::string_view text) { printed_.emplace_back(text); });
+    Log::setSink([this](LogLevel level, std::string_view text) {
+      printed_.emplace_back(text);
+      levels_.push_back(level);
+    });
   }
   void TearDown() override {
     Log::setSink(nullptr);
@@ -23,7 +26,17 @@ class LogTest : public ::testing::Test {
     Log::clear();
   }
   std::vector<std::string> printed_;
+  std::vector<LogLevel> levels_;
 };
+
+TEST_F(LogTest, TheSinkHearsEachLinesLevel) {
+  Log::setLevel(LogLevel::debug);
+  Log::info("a");
+  Log::error("b");
+  Log::debug("c");
+  EXPECT_EQ(printed_, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(levels_, (std::vector<LogLevel>{LogLevel::info, LogLevel::error, LogLevel::debug}));
+}
 
 TEST_F(LogTest, KeepsOnlyTheNewestLinesOldestFirst) {
   const size_t written = Log::kKeptLines + 25;

@@ -4,11 +4,14 @@
 
 #include <glm/geometric.hpp>
 #include <limits>
+#include <vector>
 
 #include "minigame_fixture.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/audio_switches.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/text_label.hpp"
+#include "platform/services/haptics.hpp"
 #include "platform/services/store.hpp"
 
 namespace fb {
@@ -216,6 +219,41 @@ TEST_F(GameplayTest, ACollisionOnTheLastItemStillBreaksTheBoard) {
   EXPECT_FALSE(object("game_over").activeSelf());
   EXPECT_FALSE(level().isGameOver);
 }
+
+// Each landing buzzes, the breaking one as a break; the collision that ends the next board
+// buzzes as a game over. With the sound switch off the phone stays still.
+class GameplayHapticsTest : public GameplayTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    Haptics::set(nullptr);
+    GameplayTest::TearDown();
+  }
+};
+
+TEST_P(GameplayHapticsTest, LandingsBreaksAndTheGameOverBuzzUnlessSilenced) {
+  const bool soundOn = GetParam();
+  RecordingHaptics haptics;
+  Haptics::set(&haptics);
+  AudioSwitches::set(AudioKind::Sound, soundOn);
+  openBoard(5);
+  for (int i = 0; i < 4; ++i) throwSpaced();
+  press();
+  ASSERT_GT(framesUntil([&] { return board().knifeCounter == 0; }, 20), 0);
+  const std::vector<Buzz> board = {Buzz::Hit, Buzz::Hit, Buzz::Hit, Buzz::Hit, Buzz::Break};
+  EXPECT_EQ(haptics.felt(), soundOn ? board : std::vector<Buzz>());
+
+  haptics.reset();
+  openBoard(8);
+  throwSpaced();
+  Object& flying = readyItem();
+  press();
+  flying.require<gameplay>().OnCollisionEnter2D(object("c_obj").child(0));
+  object("c_obj").findInChildren("object")->require<gameplay>().OnCollisionEnter2D(flying);
+  const std::vector<Buzz> gameOver = {Buzz::Hit, Buzz::GameOver};
+  EXPECT_EQ(haptics.felt(), soundOn ? gameOver : std::vector<Buzz>());
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundSwitch, GameplayHapticsTest, ::testing::Bool());
 
 TEST_F(GameplayTest, CountersStopAtTheLargestInt) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();

@@ -1,0 +1,30 @@
+#!/usr/bin/env python3
+"""The game's sounds as Ogg Vorbis for the web build: every NAME.wav of WAV_DIR becomes
+NAME.ogg in OUT_DIR (files of sounds no longer made are removed).
+    encode_sounds.py OGGENC WAV_DIR OUT_DIR
+"""
+import pathlib
+import subprocess
+import sys
+
+# Quality 4 (about 64 kbit/s for these mono 22 kHz sounds): clicks and hits keep their
+# attack, the music its soft pads.
+QUALITY = '4'
+
+
+def main():
+    oggenc, wav_dir, out_dir = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+    out_dir.mkdir(parents=True, exist_ok=True)
+    wavs = sorted(wav_dir.glob('*.wav'))
+    if not wavs:
+        sys.exit(f'{wav_dir}: no sounds to encode')
+    names = {wav.stem for wav in wavs}
+    for old in out_dir.glob('*.ogg'):
+        if old.stem not in names:
+            old.unlink()
+    for wav in wavs:
+        subprocess.run([oggenc, '-Q', '-q', QUALITY, '-o', str(out_dir / f'{wav.stem}.ogg'), str(wav)], check=True)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,9 +1,8 @@
 #include "app/game_app.hpp"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/art_bounds.hpp"
@@ -16,22 +15,20 @@
 #include "platform/core/record_fields.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/engine.hpp"
+#include "platform/headless/headless_backend.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/photo.hpp"
 #include "platform/render/screenshot.hpp"
 #include "platform/sdl/asset_check.hpp"
 #include "platform/sdl/desktop.hpp"
-#include "platform/sdl/sdl_link_opener.hpp"
-#include "platform/services/adverts.hpp"
 #include "platform/services/application.hpp"
-#include "platform/services/pictures_folder.hpp"
 #include "platform/services/store.hpp"
 #include "platform/text/language_choice.hpp"
 #ifdef __EMSCRIPTEN__
-#include "platform/web/web_download.hpp"
-#include "platform/web/web_link_opener.hpp"
-#include "platform/web/web_page.hpp"
+#include "platform/web/web_backend.hpp"
+#else
+#include "platform/sdl/desktop_backend.hpp"
 #endif
 
 namespace fb {
@@ -58,13 +55,18 @@ bool setUpContent(const Options& options) {
   return true;
 }
 
-std::string prefsFolder(const Options& options) {
-  if (!options.prefs.empty()) return options.prefs;
-  if (options.headless) return {};  // a fresh store in memory
-  char* path = SDL_GetPrefPath("fruitblend", "fruitblend");
-  std::string folder = path ? path : "";
-  SDL_free(path);
-  return folder;
+/// The backend of a window run: the one place the build's target picks it.
+Backend& windowBackend() {
+#ifdef __EMSCRIPTEN__
+  static WebBackend backend;
+#else
+  static DesktopBackend backend;
+#endif
+  return backend;
+}
+
+std::string prefsFolder(const Options& options, Backend& backend) {
+  return options.prefs.empty() ? backend.saveFolder() : options.prefs;
 }
 
 /// Every scene that can be opened by name, in the order, then the extra scenes.
@@ -108,16 +110,11 @@ int runScript(Engine& engine, const Options& options, HeadlessServices services)
   return runner.run(lines, options.script);
 }
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, HeadlessBackend& backend) {
   Camera::setWindowSize(540, 960);
-  static RecordingAdverts adverts;
-  static RecordingLinkOpener links;
-  Adverts::set(&adverts);
-  LinkOpener::set(&links);
-  PhotoAlbum::get().setFolder(options.screenshots);
   Engine engine;
   if (!SceneManager::get().enterNow(firstScene(options))) return 1;
-  HeadlessServices services{&adverts, &links, options.screenshots};
+  HeadlessServices services{&backend.recordedAdverts(), &backend.recordedLinks(), options.screenshots};
   if (!options.script.empty()) return runScript(engine, options, services);
   ScenarioRunner runner(engine, services);
   runner.frames(options.frames < 0 ? 1 : options.frames);
@@ -131,38 +128,19 @@ int runHeadless(const Options& options) {
   return 0;
 }
 
-int runWindowed(const Options& options) {
-  static RecordingAdverts adverts(/*logRequests=*/true);
-#ifdef __EMSCRIPTEN__
-  static WebLinkOpener links;
-#else
-  static SdlLinkOpener links;
-#endif
-  Adverts::set(&adverts);
-  LinkOpener::set(&links);
-#ifdef __EMSCRIPTEN__
-  // Pictures go to the browser as downloads, not into the saved store folder.
-  PhotoAlbum::get().setFolder(WebDownload::kFolder);
-  PhotoAlbum::get().setAfterSave(&WebDownload::offer);
-#else
-  PhotoAlbum::get().setFolder(desktopPicturesFolder().value_or(prefsFolder(options)));
-#endif
-#ifdef __EMSCRIPTEN__
-  // The browser calls the frame loop after this function has unwound and its stack is
-  // reused.
-  static Engine engine;
-  static WebPage page;  // what the page can read of the game
-  engine.addSystem(Phase::Present, page, PhaseSlot::WebPage);
-#else
-  Engine engine;
-#endif
+int runWindowed(const Options& options, Backend& backend) {
+  auto engine = std::make_unique<Engine>();
+  backend.attach(*engine);
   DesktopOptions desktop;
   // Entered once the window and the sound device are open: the startup music starts on
   // waking and must start on the device, not on the silent clock.
   desktop.enterFirstScene = [scene = firstScene(options)] { return SceneManager::get().enterNow(scene); };
   desktop.screenshotDir = options.screenshots;
   desktop.maxFrames = options.frames < 0 ? 0 : options.frames;
-  return runDesktop(desktop);
+  const int code = runDesktop(desktop, backend);
+  // The browser calls the frames after this function has unwound.
+  if (backend.framesOutliveRun()) engine.release();
+  return code;
 }
 
 }  // namespace
@@ -232,9 +210,14 @@ int runGame(const Options& options) {
     return 2;
   }
   Random::seed(options.seed);
-  Store::get().open(prefsFolder(options));
+  static HeadlessBackend headless;
+  headless.setScreenshotFolder(options.screenshots);
+  Backend& backend = options.headless ? headless : windowBackend();
+  const std::string saveFolder = prefsFolder(options, backend);
+  Store::get().open(saveFolder);
   LanguageChoice::start(options.lang);
-  const int code = options.headless ? runHeadless(options) : runWindowed(options);
+  backend.install(saveFolder);
+  const int code = options.headless ? runHeadless(options, headless) : runWindowed(options, backend);
   SceneManager::get().reset();
   return code;
 }

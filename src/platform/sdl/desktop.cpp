@@ -5,17 +5,14 @@
 #include <memory>
 #include <string>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
+#include "platform/backend.hpp"
 #include "platform/core/log.hpp"
 #include "platform/engine.hpp"
 #include "platform/sdl/desktop_loop.hpp"
 
 namespace fb {
 
-int runDesktop(const DesktopOptions& options) {
+int runDesktop(const DesktopOptions& options, Backend& backend) {
   Engine* engine = Engine::current();
   if (!engine) {
     Log::error("desktop: no engine to run");
@@ -30,29 +27,14 @@ int runDesktop(const DesktopOptions& options) {
     if (!error.empty()) Log::error(error);
     return 1;
   }
-#ifdef __EMSCRIPTEN__
-  owned.release();
-  emscripten_set_main_loop(
-      [] {
-        if (!loop->step()) emscripten_cancel_main_loop();
-      },
-      0, true);
-  return 0;
-#else
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (true) {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    if (!loop->step()) break;
-    // Paced here, outside the step: a frame that presented sooner than the display could
-    // show it (no vsync, or a driver that only claims it) sleeps out the rest.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
-    const double rest = loop->shortestFrameSeconds() - spent;
-    if (rest > 0) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
-  }
+  // Released first: the browser unwinds this call without running destructors, and its
+  // frames go on using the loop.
+  if (backend.framesOutliveRun()) owned.release();
+  backend.runFrames([] { return loop->step(); }, [] { return loop->shortestFrameSeconds(); });
+  if (backend.framesOutliveRun()) return 0;
   owned.reset();
   loop = nullptr;
   return 0;
-#endif
 }
 
 }  // namespace fb

@@ -5,6 +5,8 @@
 
 namespace fb {
 
+class Backend;
+
 struct DesktopOptions {
   // Enters the game's first scene once the window and the sound device are open, so the
   // sources it plays on waking (the startup music) start on the device. False (the scene
@@ -16,10 +18,11 @@ struct DesktopOptions {
 };
 
 /// Opens the window and the sound device on Engine::current(), adds the sound, particle
-/// and drawing systems to its present phase, enters the first scene and runs frames until
+/// and drawing systems to its present phase, enters the first scene and runs frames with
+/// backend.runFrames (the desktop loop or the browser's animation frames) until
 /// the window is closed, Application::quit is asked for or maxFrames have run. Returns
 /// the exit code: 1 when there is no display (the SDL video driver found nothing to show
 /// a window on) or the first scene cannot be entered.
-int runDesktop(const DesktopOptions& options);
+int runDesktop(const DesktopOptions& options, Backend& backend);
 
 }  // namespace fb

@@ -1,0 +1,35 @@
+#include "platform/web/web_backend.hpp"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "platform/engine.hpp"
+#include "platform/render/photo.hpp"
+#include "platform/web/web_download.hpp"
+
+namespace fb {
+
+void WebBackend::routePhotos(const std::string&) {
+  // Pictures go to the browser as downloads, not into the saved store folder.
+  PhotoAlbum::get().setFolder(WebDownload::kFolder);
+  PhotoAlbum::get().setAfterSave(&WebDownload::offer);
+}
+
+void WebBackend::attach(Engine& engine) {
+  engine.addSystem(Phase::Present, page_, PhaseSlot::WebPage);
+}
+
+void WebBackend::runFrames(FrameStep step, std::function<double()>) {
+  // Static: the browser calls the frame after this function has unwound. The browser
+  // paces the animation frames itself.
+  static FrameStep frame;
+  frame = std::move(step);
+  emscripten_set_main_loop(
+      [] {
+        if (!frame()) emscripten_cancel_main_loop();
+      },
+      0, true);
+}
+
+}  // namespace fb

@@ -129,7 +129,11 @@ int runHeadless(const Options& options, HeadlessBackend& backend) {
 }
 
 int runWindowed(const Options& options, Backend& backend) {
-  auto engine = std::make_unique<Engine>();
+  // Static: in the browser the frames go on after this function has unwound, and that
+  // unwinding runs destructors (WebAssembly exceptions), so nothing the frames use may be
+  // a local here.
+  static std::unique_ptr<Engine> engine;
+  engine = std::make_unique<Engine>();
   backend.attach(*engine);
   DesktopOptions desktop;
   // Entered once the window and the sound device are open: the startup music starts on
@@ -138,8 +142,7 @@ int runWindowed(const Options& options, Backend& backend) {
   desktop.screenshotDir = options.screenshots;
   desktop.maxFrames = options.frames < 0 ? 0 : options.frames;
   const int code = runDesktop(desktop, backend);
-  // The browser calls the frames after this function has unwound.
-  if (backend.framesOutliveRun()) engine.release();
+  if (!backend.framesOutliveRun()) engine.reset();
   return code;
 }
 

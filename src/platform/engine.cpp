@@ -8,7 +8,9 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
+#include "platform/input/focus_navigation.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/nav_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
@@ -25,6 +27,8 @@ Engine* gCurrent = nullptr;
 Engine::Engine() {
   gCurrent = this;
   addSystem(Phase::SceneChange, PressSquash::get().unsquashing());
+  // Before the pointer: a held press key lays the pointer on the focused control.
+  addSystem(Phase::Input, FocusNavigation::get());
   addSystem(Phase::Input, PointerDispatch::get());
   addSystem(Phase::Physics, Physics2D::get());
   addSystem(Phase::Tweens, TweenSystem::get());
@@ -58,6 +62,7 @@ void Engine::frame(float deltaSeconds) {
   Time::advance(deltaSeconds);
   for (int p = 0; p < kPhaseCount; ++p) runPhase(static_cast<Phase>(p), deltaSeconds);
   Input::endFrame();
+  NavKeys::endFrame();
 }
 
 void Engine::runPhase(Phase phase, float dt) {
@@ -104,6 +109,8 @@ void resetEngineGlobals() {
   ArgTweenSystem::get().stopAll();
   Time::reset();
   Input::reset();
+  NavKeys::reset();
+  FocusNavigation::get().reset();
   Log::clear();
   Random::seed(1);
   Store::get().open({});

@@ -12,6 +12,7 @@
 #include "platform/headless/photo_expectations.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/input/button.hpp"
+#include "platform/input/focus_navigation.hpp"
 #include "platform/lookup/bindings.hpp"
 #include "platform/lookup/target.hpp"
 #include "platform/render/camera.hpp"
@@ -277,6 +278,16 @@ void gamePhoto(const HeadlessServices& services, const W& w) {
 void gameQuit(const HeadlessServices&, const W& w) {
   expectFlag(w, 2, Application::quitRequested());
 }
+// The control the focus ring shows on, by path, or none while the ring is hidden.
+void gameFocus(const HeadlessServices&, const W& w) {
+  const Object* focused = FocusNavigation::get().focused();
+  const std::string actual = focused ? focused->path() : "none";
+  if (w[2] == "none") {
+    check(!focused, "no focus", actual);
+    return;
+  }
+  check(focused && focused == &requireTarget(w[2]), w[2], actual);
+}
 
 // One check of `expect`: either of the game (game set) or of one object (object set).
 struct ExpectCheck {
@@ -300,6 +311,7 @@ constexpr ExpectCheck kChecks[] = {
     {"photo-matches", gamePhoto, nullptr},
     {"photo-band", gamePhoto, nullptr},
     {"quit", gameQuit, nullptr},
+    {"focus", gameFocus, nullptr},
     {"active", nullptr, objectActive},
     {"pos", nullptr, objectPos},
     {"x", nullptr, objectX},

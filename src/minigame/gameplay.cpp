@@ -11,18 +11,22 @@
 #include "minigame/c_object_rotation_mode.hpp"
 #include "minigame/level_manager.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/audio/audio_switches.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/input/focus_navigation.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/nav_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/lookup/scene_lookup.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
+#include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -80,6 +84,11 @@ void setText(const Scene& scene, std::string_view name, std::string value) {
   scene.require(name).require<TextLabel>().value = std::move(value);
 }
 
+// The pad shakes with the sound: a player who switched sound off wants quiet play.
+void rumble(RumbleMoment moment) {
+  if (AudioSwitches::on(AudioKind::Sound)) Rumble::at(moment);
+}
+
 }  // namespace
 
 void gameplay::Start() {
@@ -101,7 +110,10 @@ void gameplay::Update() {
   c_object_rotation_mode& board = scene().require<c_object_rotation_mode>();
   // A press while this item is in flight is not a throw: every landing lowers the count,
   // and the count must never pass below 0.
-  if (board.knifeCounter <= 0 || flying_ || !Input::pointerWentDown()) return;
+  // Space or the pad's A throws as a press does; the focus ring keeps to the other keys.
+  FocusNavigation::get().takePressKey();
+  const bool pressed = Input::pointerWentDown() || NavKeys::wentDown(NavKey::Press);
+  if (board.knifeCounter <= 0 || flying_ || !pressed) return;
   // A shown panel (game over, a dialog) takes the press.
   if (PointerDispatch::shownPanel()) return;
   Throw();
@@ -123,6 +135,7 @@ void gameplay::Throw() {
 
 void gameplay::landing() {
   flying_ = false;
+  rumble(RumbleMoment::Hit);
   c_object_rotation_mode& board = scene().require<c_object_rotation_mode>();
   object().setParent(&scene().require("c_obj"), true);
   if (board.knifeCounter == 1) BreakTheShape();
@@ -139,6 +152,7 @@ void gameplay::landing() {
 
 void gameplay::BreakTheShape() {
   scene().require("s_hit_brust").require<AudioSource>().Play();
+  rumble(RumbleMoment::Break);
   Store::get().increment("level");
   // Every broken board is a level up, so hurdles, boosters and random turns come in.
   int32_t& level = GameManager::Instance().LevelCounter;
@@ -177,6 +191,7 @@ void gameplay::OnCollisionEnter2D(Object& /*other*/) {
   // Both items of a collision hear it; the game ends once.
   if (level.isGameOver) return;
   level.isGameOver = true;
+  rumble(RumbleMoment::GameOver);
   Helper::Instance->PlayParticle("hitattack", 0);
   startRoutine(wait_to_disable(), "wait_to_disable");
   scene().require("s_clash").require<AudioSource>().Play();

@@ -16,6 +16,7 @@
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/particle_simulation.hpp"
+#include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tween_system.hpp"
 
@@ -111,6 +112,7 @@ void resetEngineGlobals() {
   Input::reset();
   NavKeys::reset();
   FocusNavigation::get().reset();
+  Rumble::reset();
   Log::clear();
   Random::seed(1);
   Store::get().open({});

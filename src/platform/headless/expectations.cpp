@@ -21,6 +21,7 @@
 #include "platform/services/adverts.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 
 namespace fb {
@@ -289,6 +290,20 @@ void gameFocus(const HeadlessServices&, const W& w) {
   check(focused && focused == &requireTarget(w[2]), w[2], actual);
 }
 
+// Pad shakes felt so far, by moment.
+void gameRumble(const HeadlessServices&, const W& w) {
+  static const std::pair<std::string_view, RumbleMoment> kMoments[] = {
+      {"hit", RumbleMoment::Hit}, {"break", RumbleMoment::Break}, {"game-over", RumbleMoment::GameOver}};
+  if (w.size() < 4) throw ScriptError("expect rumble needs a moment and a count");
+  for (const auto& [name, moment] : kMoments) {
+    if (w[2] != name) continue;
+    const int felt = Rumble::felt(moment);
+    check(felt == parseInt(w[3]), w[3], std::to_string(felt));
+    return;
+  }
+  throw ScriptError("no rumble moment \"" + w[2] + "\" (hit, break, game-over)");
+}
+
 // One check of `expect`: either of the game (game set) or of one object (object set).
 struct ExpectCheck {
   std::string_view name;
@@ -312,6 +327,7 @@ constexpr ExpectCheck kChecks[] = {
     {"photo-band", gamePhoto, nullptr},
     {"quit", gameQuit, nullptr},
     {"focus", gameFocus, nullptr},
+    {"rumble", gameRumble, nullptr},
     {"active", nullptr, objectActive},
     {"pos", nullptr, objectPos},
     {"x", nullptr, objectX},

@@ -27,6 +27,7 @@ void walkTree(Object& o, Fn& fn) {
 bool pressable(const Object& o) {
   if (!PointerDispatch::hitTestable(o)) return false;
   if (const auto* button = o.get<Button>()) return button->isActiveAndEnabled();
+  if (o.focusable()) return true;
   const auto* feedback = o.get<PressFeedback>();
   return feedback && feedback->isActiveAndEnabled();
 }
@@ -43,6 +44,14 @@ bool focusable(const Object& o) {
 Vec3 pressPoint(const Object& o) {
   if (const auto* collider = o.get<Collider2D>(); collider && collider->enabled()) return collider->worldCenter();
   const Bounds b = o.require<SpriteRenderer>().bounds();
+  return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0};
+}
+
+// Where a carried object is let go over another: the centre of its drawing.
+Vec3 dropPoint(const Object& o) {
+  const auto* sprite = o.get<SpriteRenderer>();
+  if (!sprite) return o.position();
+  const Bounds b = sprite->bounds();
   return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0};
 }
 
@@ -132,6 +141,7 @@ void FocusNavigation::run(float) {
                                  : Ref<Object>(controls_[focus_order::stepped(centres_, focus_order::npos, 1)]);
   }
   placeRing();
+  pressClaimed_ = false;
 }
 
 void FocusNavigation::moveFocus() {
@@ -161,18 +171,23 @@ void FocusNavigation::moveFocus() {
 void FocusNavigation::pressFocused() {
   if (Object* held = pressing_.get()) {
     const bool down = NavKeys::held(NavKey::Press);
+    // From the second frame on, a control that drops somewhere is carried there.
+    if (!held->focusDrop().empty()) {
+      if (Object* drop = SceneManager::get().current().find(held->focusDrop())) pressAt_ = dropPoint(*drop);
+    }
     Input::setPointer(Camera::worldToScreen(pressAt_), down);
-    lastPointer_ = Input::pointerScreen();
-    lastPointerDown_ = Input::pointerHeld();
     if (!down) pressing_ = Ref<Object>();
-    (void)held;
     return;
   }
   Object* target = focus_.get();
-  if (!target || !NavKeys::wentDown(NavKey::Press)) return;
+  if (!target || !NavKeys::wentDown(NavKey::Press) || pressTaken()) return;
   pressing_ = Ref<Object>(target);
   pressAt_ = pressPoint(*target);
   Input::setPointer(Camera::worldToScreen(pressAt_), true);
+}
+
+bool FocusNavigation::pressTaken() const {
+  return pressClaimed_ && !PointerDispatch::shownPanel();
 }
 
 void FocusNavigation::pressPause() {

@@ -4,7 +4,7 @@
 //
 // Focusable are the objects a pointer could press that are drawn wholly inside the 9:16
 // view: interactable buttons with a sprite, and the other pressable objects scene files
-// mark with press feedback (a draggable fruit, a straw). While a modal panel is shown only
+// mark with press feedback or the "focus" key (a fruit to tap, a straw to hold). While a modal panel is shown only
 // its own subtree is focusable, as only it takes presses then.
 //
 // The ring shows from the first navigation key on and hides at the next pointer press or
@@ -44,6 +44,11 @@ class FocusNavigation : public FrameSystem {
   /// The objects focusable now, in reading order.
   const std::vector<Object*>& controls();
 
+  /// A scene that plays the press key itself (the minigame throws on it) calls this in
+  /// every update: the next frame's press key then presses no focused control, unless a
+  /// modal panel is shown.
+  void takePressKey() { pressClaimed_ = true; }
+
   /// The operation the pause key presses a button for (the pause corner's).
   std::string pauseOperation = "Paused_Fun";
 
@@ -55,6 +60,7 @@ class FocusNavigation : public FrameSystem {
   void placeRing();
   Object& ring();
   bool pointerTouched();
+  bool pressTaken() const;
 
   std::vector<Object*> controls_;
   std::vector<Vec2> centres_;
@@ -65,6 +71,7 @@ class FocusNavigation : public FrameSystem {
   bool shown_ = false;
   Vec2 lastPointer_{0, 0};
   bool lastPointerDown_ = false;
+  bool pressClaimed_ = false;
 };
 
 }  // namespace fb

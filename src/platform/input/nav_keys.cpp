@@ -29,6 +29,11 @@ void NavKeys::tap(NavKey key) {
   state().tapped[index(key)] = true;
 }
 
+void NavKeys::repeat(NavKey key) {
+  state().held[index(key)] = true;
+  state().wasHeld[index(key)] = false;
+}
+
 void NavKeys::endFrame() {
   KeyState& s = state();
   for (int i = 0; i < kNavKeyCount; ++i) {

@@ -17,6 +17,9 @@ class NavKeys {
   /// A key that went down and up between two frames still counts as pressed in the next
   /// one: the backend calls tap for it instead of set.
   static void tap(NavKey key);
+  /// A held key repeating (the system's key repeat, a stick held over): it goes down again
+  /// in the next frame.
+  static void repeat(NavKey key);
   /// Called by the engine at the end of the input phase.
   static void endFrame();
   static void reset();

@@ -1,5 +1,6 @@
 #include "platform/input/focus_navigation.hpp"
 
+#include "platform/core/log.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/button.hpp"
 #include "platform/input/focus_order.hpp"
@@ -16,12 +17,25 @@ namespace {
 
 // The ring's corner art: a bracket whose outer corner is the image's top left.
 constexpr const char* kCornerImage = "flow/focus_corner";
+// A control counts as in view with this much of it past the view's edge (world units): a
+// full-width card that swings a few degrees, a shadow drawn into the margin.
+constexpr float kViewSlack = 0.3f;
 constexpr float kCornerHalf = 0.16f;  // half the corner image's 32 px side, world units
 
 template <class Fn>
 void walkTree(Object& o, Fn& fn) {
   fn(o);
   for (const auto& child : o.children()) walkTree(*child, fn);
+}
+
+// What shows the control: its own sprite, else its first child's (a button whose icon is a
+// child of its collider), else nothing.
+const SpriteRenderer* drawing(const Object& o) {
+  if (const auto* own = o.get<SpriteRenderer>()) return own;
+  for (const auto& child : o.children()) {
+    if (const auto* sprite = child->get<SpriteRenderer>(); sprite && child->activeSelf()) return sprite;
+  }
+  return nullptr;
 }
 
 bool pressable(const Object& o) {
@@ -34,16 +48,16 @@ bool pressable(const Object& o) {
 
 bool focusable(const Object& o) {
   if (!pressable(o)) return false;
-  const auto* sprite = o.get<SpriteRenderer>();
+  const SpriteRenderer* sprite = drawing(o);
   if (!sprite || !sprite->isActiveAndEnabled() || sprite->alpha() <= 0) return false;
   const Bounds b = sprite->bounds();
-  return b.max.x > b.min.x && b.max.y > b.min.y && Camera::holdsInView(b, 0.001f);
+  return b.max.x > b.min.x && b.max.y > b.min.y && Camera::holdsInView(b, kViewSlack);
 }
 
 // Where a finger would press the control: its collider's centre, else its sprite's.
 Vec3 pressPoint(const Object& o) {
   if (const auto* collider = o.get<Collider2D>(); collider && collider->enabled()) return collider->worldCenter();
-  const Bounds b = o.require<SpriteRenderer>().bounds();
+  const Bounds b = drawing(o)->bounds();
   return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0};
 }
 
@@ -165,15 +179,26 @@ void FocusNavigation::moveFocus() {
   else if (NavKeys::wentDown(NavKey::Right))
     next = focus_order::moved(centres_, current, FocusMove::Right);
   if (pressing_.get()) return;  // the focus stays on a control held down
-  focus_ = next == focus_order::npos ? Ref<Object>() : Ref<Object>(controls_[next]);
+  setFocus(next == focus_order::npos ? nullptr : controls_[next]);
+}
+
+void FocusNavigation::setFocus(Object* control) {
+  const bool changed = control != focus_.get();
+  focus_ = Ref<Object>(control);
+  if (changed && control) Log::debug("focus on " + control->path());
 }
 
 void FocusNavigation::pressFocused() {
   if (Object* held = pressing_.get()) {
-    const bool down = NavKeys::held(NavKey::Press);
-    // From the second frame on, a control that drops somewhere is carried there.
-    if (!held->focusDrop().empty()) {
-      if (Object* drop = SceneManager::get().current().find(held->focusDrop())) pressAt_ = dropPoint(*drop);
+    bool down = NavKeys::held(NavKey::Press);
+    // From the second frame on, a control that drops somewhere is carried there, and held
+    // there for a frame at least, so the drag reaches it even after a short tap of the key.
+    if (!held->focusDrop().empty() && !carried_) {
+      if (Object* drop = SceneManager::get().current().find(held->focusDrop())) {
+        pressAt_ = dropPoint(*drop);
+        carried_ = true;
+        down = true;
+      }
     }
     Input::setPointer(Camera::worldToScreen(pressAt_), down);
     if (!down) pressing_ = Ref<Object>();
@@ -182,6 +207,7 @@ void FocusNavigation::pressFocused() {
   Object* target = focus_.get();
   if (!target || !NavKeys::wentDown(NavKey::Press) || pressTaken()) return;
   pressing_ = Ref<Object>(target);
+  carried_ = false;
   pressAt_ = pressPoint(*target);
   Input::setPointer(Camera::worldToScreen(pressAt_), true);
 }
@@ -215,13 +241,13 @@ Object& FocusNavigation::ring() {
 
 void FocusNavigation::placeRing() {
   Object* target = focused();
-  if (!target) {
+  if (!target || !drawing(*target)) {
     if (Object* r = ring_.get()) r->setActive(false);
     return;
   }
   Object& r = ring();
   r.setActive(true);
-  const Bounds b = target->require<SpriteRenderer>().bounds();
+  const Bounds b = drawing(*target)->bounds();
   const float left = b.min.x - kRingMargin + kCornerHalf, right = b.max.x + kRingMargin - kCornerHalf;
   const float top = b.max.y + kRingMargin - kCornerHalf, bottom = b.min.y - kRingMargin + kCornerHalf;
   // Corners clockwise from the top left; the art is the top left one, turned for the others.

@@ -55,6 +55,8 @@ class FocusNavigation : public FrameSystem {
  private:
   void collect();
   void moveFocus();
+  /// Logs the move at debug level ("focus on menu/play_btn").
+  void setFocus(Object* control);
   void pressFocused();
   void pressPause();
   void placeRing();
@@ -67,6 +69,7 @@ class FocusNavigation : public FrameSystem {
   Ref<Object> focus_;
   Ref<Object> pressing_;  // the control a held press key holds down
   Vec3 pressAt_{0, 0, 0};
+  bool carried_ = false;  // the held control reached its drop point
   Ref<Object> ring_;
   bool shown_ = false;
   Vec2 lastPointer_{0, 0};

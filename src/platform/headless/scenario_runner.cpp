@@ -73,13 +73,14 @@ ScenarioKey keyboardKey(const std::string& name) {
 
 ScenarioKey padButton(const std::string& name) {
   static const std::pair<std::string_view, ScenarioKey> kButtons[] = {
-      {"up", {NavKey::Up}},   {"down", {NavKey::Down}},  {"left", {NavKey::Left}},   {"right", {NavKey::Right}},
-      {"a", {NavKey::Press}}, {"b", {NavKey::Up, true}}, {"start", {NavKey::Pause}},
+      {"up", {NavKey::Up}},       {"down", {NavKey::Down}}, {"left", {NavKey::Left}},
+      {"right", {NavKey::Right}}, {"a", {NavKey::Press}},   {"b", {NavKey::Up, true}},
+      {"start", {NavKey::Pause}}, {"rb", {NavKey::Next}},   {"lb", {NavKey::Previous}},
   };
   for (const auto& [n, key] : kButtons) {
     if (name == n) return key;
   }
-  throw ScriptError("no pad button \"" + name + "\" (up, down, left, right, a, b, start)");
+  throw ScriptError("no pad button \"" + name + "\" (up, down, left, right, a, b, start, lb, rb)");
 }
 
 }  // namespace
@@ -246,7 +247,7 @@ std::span<const ScenarioCommand> ScenarioRunner::commands() {
        "press a key and keep it held"},
       {"key-up", "NAME", 2, [](R& r, const W& w) { r.holdKey(keyboardKey(w[1]), false); }, "let a held key go"},
       {"pad", "NAME [SECONDS]", 2, [](R& r, const W& w) { r.pressKey(padButton(w[1]), w); },
-       "press a pad button (up, down, left, right, a, b, start) for one frame or SECONDS"},
+       "press a pad button (up, down, left, right, a, b, start, lb, rb) for one frame or SECONDS"},
       {"pad-down", "NAME", 2, [](R& r, const W& w) { r.holdKey(padButton(w[1]), true); },
        "press a pad button and keep it held"},
       {"pad-up", "NAME", 2, [](R& r, const W& w) { r.holdKey(padButton(w[1]), false); }, "let a held pad button go"},

@@ -253,7 +253,7 @@ void FocusNavigation::placeRing() {
   // Corners clockwise from the top left; the art is the top left one, turned for the others.
   const Vec3 at[4] = {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
   for (int i = 0; i < 4; ++i) {
-    Object& corner = r.child(i);
+    Object& corner = *r.children()[static_cast<size_t>(i)];  // child() would build its error text
     corner.setPosition(at[i]);
     corner.setRotation(-90.0f * static_cast<float>(i));
   }

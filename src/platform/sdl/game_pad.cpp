@@ -19,6 +19,10 @@ std::optional<NavKey> navKeyOf(SDL_GameControllerButton button) {
       return NavKey::Left;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
       return NavKey::Right;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return NavKey::Next;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return NavKey::Previous;
     case SDL_CONTROLLER_BUTTON_A:
       return NavKey::Press;
     case SDL_CONTROLLER_BUTTON_START:

@@ -1,9 +1,9 @@
 #pragma once
 // Game pads for the window, through SDL's game controller API: the D-pad and the left
-// stick move the focus (the stick past its dead zone, repeating while held over), A
-// presses and holds, B is the back key, Start pauses. Pads plugged in while the game runs
-// are opened when SDL announces them, and closed when they go. The pads' motors shake for
-// Rumble's moments.
+// stick move the focus (the stick past its dead zone, repeating while held over), the
+// shoulder buttons step through the controls as Tab and Shift+Tab do, A presses and holds, B is the back key, Start
+// pauses. Pads plugged in while the game runs are opened when SDL announces them, and closed when they go. The pads'
+// motors shake for Rumble's moments.
 #include <SDL.h>
 
 #include <bitset>

@@ -36,7 +36,7 @@ TEST_F(FocusTest, OnlyInteractableControlsInViewAreFocusable) {
   std::vector<std::string> names;
   for (Object* o : FocusNavigation::get().controls()) names.push_back(o->name());
   // "parked" lies beside the view, "off" is not interactable, "ok" is on a hidden panel.
-  EXPECT_EQ(names, (std::vector<std::string>{"top_left", "top_right", "middle"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"top_left", "top_right", "middle", "item"}));
 }
 
 TEST_F(FocusTest, TheRingShowsAtTheFirstKeyAndMovesInReadingOrder) {
@@ -103,6 +103,23 @@ TEST_F(FocusTest, PointerInputHidesTheRing) {
     Input::setPointer(Camera::worldToScreen(c.at), false);
     frames(1);
   }
+}
+
+TEST_F(FocusTest, AnObjectWithADropIsCarriedThereAsADragWould) {
+  for (int i = 0; i < 4 && focused() != "item"; ++i) key(NavKey::Next);
+  ASSERT_EQ(focused(), "item");
+  Probe::events().clear();
+  key(NavKey::Press);  // one frame down, one up: the carry still gets a frame at the drop
+  frames(1);
+  std::vector<std::string> seen;
+  for (const auto& e : Probe::events()) {
+    if (e.starts_with("item:") && !e.ends_with(":Update")) seen.push_back(e);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"item:down", "item:drag", "item:up"}));
+  const Vec3 bin = object("bin").position();
+  EXPECT_NEAR(Input::pointerWorld().x, bin.x, 0.01f) << "let go over the drop";
+  EXPECT_NEAR(Input::pointerWorld().y, bin.y, 0.01f);
+  EXPECT_EQ(focused(), "item") << "a pointer the keys laid down does not hide the ring";
 }
 
 TEST_F(FocusTest, PauseKeyPressesTheButtonBoundToThePauseOperation) {

@@ -147,15 +147,18 @@ void FocusNavigation::run(float) {
     if (NavKeys::wentDown(NavKey::Pause)) pressPause();
   } else if (shown_) {
     collect();
-    // The focused control left the view, went under a panel or away: the first one takes over.
-    bool still = false;
-    for (Object* o : controls_) still = still || o == focus_.get();
-    if (!still)
-      focus_ = controls_.empty() ? Ref<Object>()
-                                 : Ref<Object>(controls_[focus_order::stepped(centres_, focus_order::npos, 1)]);
+    keepFocusInReach();
   }
   placeRing();
   pressClaimed_ = false;
+}
+
+void FocusNavigation::keepFocusInReach() {
+  // The focused control left the view, went under a panel or away: the first one takes over.
+  for (Object* o : controls_) {
+    if (o == focus_.get()) return;
+  }
+  setFocus(controls_.empty() ? nullptr : controls_[focus_order::stepped(centres_, focus_order::npos, 1)]);
 }
 
 void FocusNavigation::moveFocus() {

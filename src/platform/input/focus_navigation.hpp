@@ -55,6 +55,7 @@ class FocusNavigation : public FrameSystem {
  private:
   void collect();
   void moveFocus();
+  void keepFocusInReach();
   /// Logs the move at debug level ("focus on menu/play_btn").
   void setFocus(Object* control);
   void pressFocused();

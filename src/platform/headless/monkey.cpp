@@ -12,9 +12,7 @@
 namespace fb {
 namespace {
 
-bool inView(Vec3 p) {
-  return std::fabs(p.x) < Camera::kHalfWidth && std::fabs(p.y) < Camera::kHalfHeight;
-}
+bool inView(Vec3 p) { return std::fabs(p.x) < Camera::kHalfWidth && std::fabs(p.y) < Camera::kHalfHeight; }
 
 // Where a press on o lands: its collider's centre, else its position.
 Vec3 pressPoint(const Object& o) {
@@ -24,13 +22,9 @@ Vec3 pressPoint(const Object& o) {
 
 }  // namespace
 
-int Monkey::between(int lo, int hi) {
-  return std::uniform_int_distribution<int>(lo, hi)(rng_);
-}
+int Monkey::between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
-float Monkey::chance() {
-  return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_);
-}
+float Monkey::chance() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
 
 Vec3 Monkey::anyPoint() {
   std::uniform_real_distribution<float> x(-Camera::kHalfWidth, Camera::kHalfWidth);

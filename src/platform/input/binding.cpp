@@ -13,7 +13,7 @@ bool callBinding(Object& self, const Ref<Object>& target, const std::string& com
   Component* c = on->findComponent(component);
   if (!c) {
     Log::error(self.path() + "." + std::string(who) + ": no " + component + " on " + on->name() + " for \"" +
-               operation + "\"");
+              operation + "\"");
     return false;
   }
   return c->call(operation, arg);  // logs a missing operation or an argument that does not fit
@@ -69,9 +69,7 @@ std::vector<FieldProblem> checkBinding(const nlohmann::json& fields, std::string
 }
 
 std::string FieldTraits<Arg>::validate(const nlohmann::json& j, const ValidateContext&) const {
-  return isFieldInt(j) || isFieldNumber(j) || j.is_string() || j.is_null()
-             ? ""
-             : "expected " + kind() + ", got " + describeJson(j);
+  return isFieldInt(j) || isFieldNumber(j) || j.is_string() || j.is_null() ? "" : "expected " + kind() + ", got " + describeJson(j);
 }
 
 void FieldTraits<Arg>::assign(Arg& m, const nlohmann::json& j, const BuildContext&) const {

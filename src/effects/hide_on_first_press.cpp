@@ -9,6 +9,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/nav_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 
 namespace fb {
@@ -50,7 +51,9 @@ void HideOnFirstPress::Awake() {
 }
 
 bool HideOnFirstPress::pressCounts() const {
-  if (!Input::pointerWentDown()) return false;
+  // A press key the scene plays itself (the minigame's throw) lays no pointer down.
+  const bool keyPress = NavKeys::wentDown(NavKey::Press) && !target;
+  if (!Input::pointerWentDown() && !keyPress) return false;
   if (target) return isUnder(Input::pressedObject(), *target);
   return PointerDispatch::shownPanel() == nullptr;
 }

@@ -18,13 +18,16 @@
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/input/focus_navigation.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/nav_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/lookup/scene_lookup.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/haptics.hpp"
+#include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tweens.hpp"
 
@@ -82,9 +85,12 @@ void setText(const Scene& scene, std::string_view name, std::string value) {
   scene.require(name).require<TextLabel>().value = std::move(value);
 }
 
-// A silenced game keeps the phone still as well.
-void buzz(Buzz kind) {
-  if (AudioSwitches::on(AudioKind::Sound)) Haptics::get().buzz(kind);
+// A silenced game keeps the phone and the pad still as well: a player who switched sound
+// off wants quiet play.
+void feel(Buzz kind) {
+  if (!AudioSwitches::on(AudioKind::Sound)) return;
+  Haptics::get().buzz(kind);  // a phone's vibration (the browser)
+  Rumble::at(kind);           // game pads' motors (the window)
 }
 
 }  // namespace
@@ -108,7 +114,10 @@ void gameplay::Update() {
   c_object_rotation_mode& board = scene().require<c_object_rotation_mode>();
   // A press while this item is in flight is not a throw: every landing lowers the count,
   // and the count must never pass below 0.
-  if (board.knifeCounter <= 0 || flying_ || !Input::pointerWentDown()) return;
+  // Space or the pad's A throws as a press does; the focus ring keeps to the other keys.
+  FocusNavigation::get().takePressKey();
+  const bool pressed = Input::pointerWentDown() || NavKeys::wentDown(NavKey::Press);
+  if (board.knifeCounter <= 0 || flying_ || !pressed) return;
   // A shown panel (game over, a dialog) takes the press.
   if (PointerDispatch::shownPanel()) return;
   Throw();
@@ -135,7 +144,7 @@ void gameplay::landing() {
   if (board.knifeCounter == 1) {
     BreakTheShape();
   } else {
-    buzz(Buzz::Hit);
+    feel(Buzz::Hit);  // the last landing is felt as the break
   }
   setEnabled(false);
 
@@ -150,7 +159,7 @@ void gameplay::landing() {
 
 void gameplay::BreakTheShape() {
   scene().require("s_hit_brust").require<AudioSource>().Play();
-  buzz(Buzz::Break);
+  feel(Buzz::Break);
   Store::get().increment("level");
   // Every broken board is a level up, so hurdles, boosters and random turns come in.
   int32_t& level = GameManager::Instance().LevelCounter;
@@ -189,7 +198,7 @@ void gameplay::OnCollisionEnter2D(Object& /*other*/) {
   // Both items of a collision hear it; the game ends once.
   if (level.isGameOver) return;
   level.isGameOver = true;
-  buzz(Buzz::GameOver);
+  feel(Buzz::GameOver);
   Helper::Instance->PlayParticle("hitattack", 0);
   startRoutine(wait_to_disable(), "wait_to_disable");
   scene().require("s_clash").require<AudioSource>().Play();

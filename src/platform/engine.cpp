@@ -8,12 +8,15 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/core/scheduler.hpp"
 #include "platform/core/time.hpp"
+#include "platform/input/focus_navigation.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/nav_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/particle_simulation.hpp"
+#include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tween_system.hpp"
 
@@ -25,6 +28,8 @@ Engine* gCurrent = nullptr;
 Engine::Engine() {
   gCurrent = this;
   addSystem(Phase::SceneChange, PressSquash::get().unsquashing());
+  // Before the pointer: a held press key lays the pointer on the focused control.
+  addSystem(Phase::Input, FocusNavigation::get());
   addSystem(Phase::Input, PointerDispatch::get());
   addSystem(Phase::Physics, Physics2D::get());
   addSystem(Phase::Tweens, TweenSystem::get());
@@ -58,6 +63,7 @@ void Engine::frame(float deltaSeconds) {
   Time::advance(deltaSeconds);
   for (int p = 0; p < kPhaseCount; ++p) runPhase(static_cast<Phase>(p), deltaSeconds);
   Input::endFrame();
+  NavKeys::endFrame();
 }
 
 void Engine::runPhase(Phase phase, float dt) {
@@ -104,6 +110,9 @@ void resetEngineGlobals() {
   ArgTweenSystem::get().stopAll();
   Time::reset();
   Input::reset();
+  NavKeys::reset();
+  FocusNavigation::get().reset();
+  Rumble::reset();
   Log::clear();
   Random::seed(1);
   Store::get().open({});

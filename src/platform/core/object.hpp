@@ -115,6 +115,14 @@ class Object final : public Tracked {
   void setInterface(bool on) { interface_ = on; }
   /// Whether this object or one of its parents is part of the interface.
   bool inInterface() const;
+  /// Whether the keyboard focus may rest on this pressable object though it is no button
+  /// (a fruit to tap, a straw to hold, an item to drag): see FocusNavigation.
+  bool focusable() const { return focusable_; }
+  void setFocusable(bool on) { focusable_ = on; }
+  /// The object a press key carries this one to, as a drag would (an ingredient into the
+  /// blender); empty: the press key presses it in place.
+  const std::string& focusDrop() const { return focusDrop_; }
+  void setFocusDrop(std::string name) { focusDrop_ = std::move(name); }
 
  private:
   friend class Scene;
@@ -132,6 +140,8 @@ class Object final : public Tracked {
   bool backdrop_ = false;
   bool overlay_ = false;
   bool interface_ = false;
+  bool focusable_ = false;
+  std::string focusDrop_;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform local_;

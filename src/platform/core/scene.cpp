@@ -104,6 +104,8 @@ std::unique_ptr<Object> cloneTree(const Object& original) {
   copy->setModal(original.modal());
   copy->setBackdrop(original.backdrop());
   copy->setOverlay(original.overlay());
+  copy->setFocusable(original.focusable());
+  copy->setFocusDrop(original.focusDrop());
   copy->setInterface(original.isInterface());
   copy->setActive(original.activeSelf());
   copy->setLocalPosition(original.localPosition());

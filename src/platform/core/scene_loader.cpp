@@ -23,13 +23,13 @@ const std::map<std::string, std::string, std::less<>> kComponentKeys = {
     {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"}, {"particles", "ParticleSystem"},
     {"button", "Button"},
 };
-const std::set<std::string, std::less<>> kPlainKeys = {"name",  "tag",      "active",     "position", "rotation",
-                                                       "scale", "survive",  "components", "children", "include",
-                                                       "modal", "backdrop", "overlay", "interface",  "comment"};
+const std::set<std::string, std::less<>> kPlainKeys = {
+    "name",    "tag",   "active",   "position", "rotation",  "scale", "survive",   "components", "children",
+    "include", "modal", "backdrop", "overlay",  "interface", "focus", "focusDrop", "comment"};
 // The keys an object keeps for checking and building; children and components are read
 // into their own descriptions instead of being copied along.
-const char* const kOwnKeys[] = {"name",  "tag",     "active", "position", "rotation",
-                                "scale", "survive", "modal",  "backdrop", "overlay", "interface"};
+const char* const kOwnKeys[] = {"name",  "tag",      "active",  "position",  "rotation", "scale",    "survive",
+                                "modal", "backdrop", "overlay", "interface", "focus",    "focusDrop"};
 // Transforms far outside the 10-unit-high screen are mistakes, and bounding them keeps
 // products along a parent chain finite.
 constexpr float kMaxPosition = 1e4f;  // world units
@@ -345,6 +345,10 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
       "overlay", [](const json& v) { return v.is_boolean(); }, "true or false");
   check(
       "interface", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "focus", [](const json& v) { return v.is_boolean(); }, "true or false");
+  check(
+      "focusDrop", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "an object name");
   if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 
@@ -449,6 +453,8 @@ std::unique_ptr<Object> createObject(const ObjectDesc& d) {
   if (j.contains("backdrop")) o->setBackdrop(j["backdrop"].get<bool>());
   if (j.contains("overlay")) o->setOverlay(j["overlay"].get<bool>());
   if (j.contains("interface")) o->setInterface(j["interface"].get<bool>());
+  if (j.contains("focus")) o->setFocusable(j["focus"].get<bool>());
+  if (j.contains("focusDrop")) o->setFocusDrop(j["focusDrop"].get<std::string>());
   for (const auto& c : d.components) {
     auto component = createComponent(c.type);
     if (component) o->addComponent(std::move(component));  // unknown types never pass the check

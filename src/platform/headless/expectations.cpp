@@ -12,6 +12,7 @@
 #include "platform/headless/photo_expectations.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/input/button.hpp"
+#include "platform/input/focus_navigation.hpp"
 #include "platform/lookup/bindings.hpp"
 #include "platform/lookup/target.hpp"
 #include "platform/render/camera.hpp"
@@ -20,6 +21,7 @@
 #include "platform/services/adverts.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/links.hpp"
+#include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 
 namespace fb {
@@ -277,6 +279,30 @@ void gamePhoto(const HeadlessServices& services, const W& w) {
 void gameQuit(const HeadlessServices&, const W& w) {
   expectFlag(w, 2, Application::quitRequested());
 }
+// The control the focus ring shows on, by path, or none while the ring is hidden.
+void gameFocus(const HeadlessServices&, const W& w) {
+  const Object* focused = FocusNavigation::get().focused();
+  const std::string actual = focused ? focused->path() : "none";
+  if (w[2] == "none") {
+    check(!focused, "no focus", actual);
+    return;
+  }
+  check(focused && focused == &requireTarget(w[2]), w[2], actual);
+}
+
+// Pad shakes felt so far, by moment.
+void gameRumble(const HeadlessServices&, const W& w) {
+  static const std::pair<std::string_view, RumbleMoment> kMoments[] = {
+      {"hit", RumbleMoment::Hit}, {"break", RumbleMoment::Break}, {"game-over", RumbleMoment::GameOver}};
+  if (w.size() < 4) throw ScriptError("expect rumble needs a moment and a count");
+  for (const auto& [name, moment] : kMoments) {
+    if (w[2] != name) continue;
+    const int felt = Rumble::felt(moment);
+    check(felt == parseInt(w[3]), w[3], std::to_string(felt));
+    return;
+  }
+  throw ScriptError("no rumble moment \"" + w[2] + "\" (hit, break, game-over)");
+}
 
 // One check of `expect`: either of the game (game set) or of one object (object set).
 struct ExpectCheck {
@@ -300,6 +326,8 @@ constexpr ExpectCheck kChecks[] = {
     {"photo-matches", gamePhoto, nullptr},
     {"photo-band", gamePhoto, nullptr},
     {"quit", gameQuit, nullptr},
+    {"focus", gameFocus, nullptr},
+    {"rumble", gameRumble, nullptr},
     {"active", nullptr, objectActive},
     {"pos", nullptr, objectPos},
     {"x", nullptr, objectX},

@@ -11,6 +11,7 @@
 #include "platform/engine.hpp"
 #include "platform/headless/monkey.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/nav_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/lookup/bindings.hpp"
 #include "platform/lookup/target.hpp"
@@ -54,6 +55,32 @@ std::string echoedFailure(std::string failure, const std::vector<std::string>& w
     }
   }
   return failure;
+}
+
+// A key or pad button as the game reads it: a navigation key, or the back key.
+ScenarioKey keyboardKey(const std::string& name) {
+  static const std::pair<std::string_view, ScenarioKey> kKeys[] = {
+      {"up", {NavKey::Up}},           {"down", {NavKey::Down}},   {"left", {NavKey::Left}},
+      {"right", {NavKey::Right}},     {"tab", {NavKey::Next}},    {"shift-tab", {NavKey::Previous}},
+      {"enter", {NavKey::Press}},     {"space", {NavKey::Press}}, {"p", {NavKey::Pause}},
+      {"escape", {NavKey::Up, true}},
+  };
+  for (const auto& [n, key] : kKeys) {
+    if (name == n) return key;
+  }
+  throw ScriptError("no key \"" + name + "\" (up, down, left, right, tab, shift-tab, enter, space, p, escape)");
+}
+
+ScenarioKey padButton(const std::string& name) {
+  static const std::pair<std::string_view, ScenarioKey> kButtons[] = {
+      {"up", {NavKey::Up}},       {"down", {NavKey::Down}}, {"left", {NavKey::Left}},
+      {"right", {NavKey::Right}}, {"a", {NavKey::Press}},   {"b", {NavKey::Up, true}},
+      {"start", {NavKey::Pause}}, {"rb", {NavKey::Next}},   {"lb", {NavKey::Previous}},
+  };
+  for (const auto& [n, key] : kButtons) {
+    if (name == n) return key;
+  }
+  throw ScriptError("no pad button \"" + name + "\" (up, down, left, right, a, b, start, lb, rb)");
 }
 
 }  // namespace
@@ -214,14 +241,16 @@ std::span<const ScenarioCommand> ScenarioRunner::commands() {
          r.frames(1);
        },
        "let go"},
-      {"key", "escape SECONDS", 3,
-       [](R& r, const W& w) {
-         if (w[1] != "escape") throw ScriptError("only the escape key is known");
-         Input::setBackKey(true);
-         r.frames(framesFor(parseSeconds(w[2])));
-         Input::setBackKey(false);
-       },
-       "hold the back key (Escape) for SECONDS"},
+      {"key", "NAME [SECONDS]", 2, [](R& r, const W& w) { r.pressKey(keyboardKey(w[1]), w); },
+       "press a key (up, down, left, right, tab, shift-tab, enter, space, p, escape) for one frame or SECONDS"},
+      {"key-down", "NAME", 2, [](R& r, const W& w) { r.holdKey(keyboardKey(w[1]), true); },
+       "press a key and keep it held"},
+      {"key-up", "NAME", 2, [](R& r, const W& w) { r.holdKey(keyboardKey(w[1]), false); }, "let a held key go"},
+      {"pad", "NAME [SECONDS]", 2, [](R& r, const W& w) { r.pressKey(padButton(w[1]), w); },
+       "press a pad button (up, down, left, right, a, b, start, lb, rb) for one frame or SECONDS"},
+      {"pad-down", "NAME", 2, [](R& r, const W& w) { r.holdKey(padButton(w[1]), true); },
+       "press a pad button and keep it held"},
+      {"pad-up", "NAME", 2, [](R& r, const W& w) { r.holdKey(padButton(w[1]), false); }, "let a held pad button go"},
       {"expect", "WHAT ...", 0, [](R& r, const W& w) { r.expect(w); }, "checks the game's state (see Checks)"},
       {"window", "W H", 3,
        [](R&, const W& w) {
@@ -270,6 +299,31 @@ void ScenarioRunner::monkey(int n) {
   });
   Input::setBackKey(false);
   Log::info(m.summary());
+}
+
+void ScenarioRunner::holdKey(ScenarioKey key, bool held) {
+  if (key.back) {
+    Input::setBackKey(held);
+  } else {
+    NavKeys::set(key.nav, held);
+  }
+  frames(1);
+}
+
+void ScenarioRunner::pressKey(ScenarioKey key, const ScriptWords& w) {
+  const int held = w.size() > 2 ? framesFor(parseSeconds(w[2])) : 1;
+  if (key.back)
+    Input::setBackKey(true);
+  else
+    NavKeys::set(key.nav, true);
+  frames(held);
+  if (key.back)
+    Input::setBackKey(false);
+  else
+    NavKeys::set(key.nav, false);
+  // The back key has always been let go without a frame of its own; the others are seen
+  // going up, as a real key is.
+  if (!key.back) frames(1);
 }
 
 void ScenarioRunner::tapBinding(const std::vector<std::string>& w) {

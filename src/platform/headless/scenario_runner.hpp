@@ -8,6 +8,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/input/nav_keys.hpp"
 
 namespace fb {
 
@@ -20,6 +21,12 @@ struct HeadlessServices {
   RecordingAdverts* adverts = nullptr;
   RecordingLinkOpener* links = nullptr;
   std::string screenshotDir;
+};
+
+/// A key or pad button of the scenario language: the back key, or a navigation key.
+struct ScenarioKey {
+  NavKey nav = NavKey::Up;
+  bool back = false;
 };
 
 class ScenarioRunner;
@@ -62,6 +69,10 @@ class ScenarioRunner {
   void pointerAt(Vec3 world, bool down);
   Vec3 pointerTarget(const std::vector<std::string>& w, size_t at, size_t& used) const;
   void tapBinding(const std::vector<std::string>& w);
+  /// Holds or lets go of a key, then runs one frame.
+  void holdKey(ScenarioKey key, bool held);
+  /// Holds a key for one frame (or w[2] seconds) and lets it go.
+  void pressKey(ScenarioKey key, const ScriptWords& w);
   void shot(const std::string& file);
   void monkey(int frames);
 

@@ -56,6 +56,7 @@ int refreshHz(SDL_Window* window) {
 DesktopLoop::DesktopLoop(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopLoop::~DesktopLoop() {
+  pads_.reset();  // its motors leave Rumble before SDL goes
   if (engine_) {
     if (presenter_) engine_->removeSystem(*presenter_);
     if (audio_) engine_->removeSystem(*audio_);
@@ -81,6 +82,7 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
     engine.addSystem(Phase::Present, *audio_, PhaseSlot::Audio);
   }
   engine.addSystem(Phase::Present, *presenter_, PhaseSlot::Window);
+  pads_ = std::make_unique<GamePad>();
   onWindowSize();
   if (options_.enterFirstScene && !options_.enterFirstScene()) return false;  // the loader said why
   lastTicks_ = SDL_GetPerformanceCounter();
@@ -160,8 +162,12 @@ void DesktopLoop::readEvents() {
   }
   bool pressedThisFrame = false;
   bool backPressedThisFrame = false;
+  keys_.beginFrame();
+  if (pads_) pads_->beginFrame();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && keys_.handle(e.key)) continue;
+    if (pads_ && pads_->handle(e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         closed_ = true;
@@ -236,7 +242,8 @@ void DesktopLoop::readEvents() {
     }
   }
   Input::setPointer({pointerX_, pointerY_}, pointerDown_);
-  Input::setBackKey(backHeld_);
+  if (pads_) pads_->endFrame();
+  Input::setBackKey(backHeld_ || (pads_ && pads_->backHeld()));
   // Game code hides the system pointer while it drags something (set in the last frame).
   if (Input::cursorVisible() != cursorShown_) {
     cursorShown_ = Input::cursorVisible();

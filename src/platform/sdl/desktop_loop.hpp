@@ -12,6 +12,8 @@
 #include <string>
 
 #include "platform/sdl/desktop.hpp"
+#include "platform/sdl/game_pad.hpp"
+#include "platform/sdl/key_input.hpp"
 
 namespace fb {
 
@@ -66,6 +68,8 @@ class DesktopLoop {
   bool backHeld_ = false;
   bool backReleasePending_ = false;
   bool cursorShown_ = true;
+  KeyInput keys_;
+  std::unique_ptr<GamePad> pads_;
 };
 
 }  // namespace fb

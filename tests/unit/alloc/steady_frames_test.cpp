@@ -14,7 +14,9 @@
 #include "platform/core/manifest.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_manager.hpp"
+#include "platform/input/focus_navigation.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/nav_keys.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/services/adverts.hpp"
 #include "platform/services/links.hpp"
@@ -153,6 +155,23 @@ TEST_F(SteadyFrames, AHeldControlAllocatesNothing) {
   };
   holdAndCancel();
   EXPECT_EQ(holdAndCancel(), 0);
+}
+
+// The keyboard focus shown and still (the ring following its control, the controls
+// gathered every frame) allocates nothing once the ring exists; the first key press
+// makes it and fills the lists.
+TEST_F(SteadyFrames, AShownFocusRingAllocatesNothing) {
+  ASSERT_TRUE(enter("MainMenu"));
+  for (int f = 0; f < kSettle; ++f) engine->frame(kFrame);
+  NavKeys::set(NavKey::Next, true);
+  engine->frame(kFrame);
+  NavKeys::set(NavKey::Next, false);
+  for (int f = 0; f < kSettle; ++f) engine->frame(kFrame);
+  ASSERT_NE(FocusNavigation::get().focused(), nullptr);
+  const long long before = gAllocations.load(std::memory_order_relaxed);
+  for (int f = 0; f < 60; ++f) engine->frame(kFrame);
+  EXPECT_EQ(gAllocations.load(std::memory_order_relaxed) - before, 0);
+  EXPECT_NE(FocusNavigation::get().focused(), nullptr) << "still shown";
 }
 
 // The counter is the one in use: an allocation between two reads is seen.

@@ -52,6 +52,9 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
       {R"({"objects": [{"name": "a", "overlay": 1}]})", "t.json: a: overlay: expected true or false, got 1"},
       {R"({"objects": [{"name": "a", "children": [{"name": "b", "interface": "yes"}]}]})",
        "t.json: a/b: interface: expected true or false, got \"yes\""},
+      {R"({"objects": [{"name": "a", "focus": 1}]})", "t.json: a: focus: expected true or false, got 1"},
+      {R"({"objects": [{"name": "a", "focusDrop": ""}]})", "t.json: a: focusDrop: expected an object name, got \"\""},
+      {R"({"objects": [{"name": "a", "focusDrop": 3}]})", "t.json: a: focusDrop: expected an object name, got 3"},
   };
   for (const auto& c : cases) {
     LoadResult r = readSceneText("t.json", c.text, "t", -1);

@@ -1,0 +1,81 @@
+#pragma once
+// Keyboard and pad play: a focus ring moves between the pressable controls in view and a
+// press key presses the focused one the way a finger would.
+//
+// Focusable are the objects a pointer could press that are drawn wholly inside the 9:16
+// view: interactable buttons with a sprite, and the other pressable objects scene files
+// mark with press feedback or the "focus" key (a fruit to tap, a straw to hold). While a modal panel is shown only
+// its own subtree is focusable, as only it takes presses then.
+//
+// The ring shows from the first navigation key on and hides at the next pointer press or
+// move. Press (Enter, Space, the pad's A) lays the pointer on the focused control's centre
+// for as long as the key is held and lifts it there when the key comes up, so the same
+// press, drag-free release and button operation run as for a tap, feedback included. Pause
+// (P, the pad's Start) presses the shown button bound to the pause operation.
+//
+// Runs in the input phase before PointerDispatch. On a frame without navigation keys and
+// with the ring hidden it does nothing at all.
+#include <string>
+#include <vector>
+
+#include "platform/core/frame_system.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/core/math.hpp"
+#include "platform/core/object.hpp"
+
+namespace fb {
+
+class FocusNavigation : public FrameSystem {
+ public:
+  /// Outside the ring's art: space between a control's bounds and the ring, world units.
+  static constexpr float kRingMargin = 0.06f;
+  /// Sorting order of the ring: above every scene's controls and panels.
+  static constexpr int kRingOrder = 5000;
+
+  static FocusNavigation& get();
+  void run(float deltaSeconds) override;
+  void onSceneChanged() override;
+  /// Forgets the focus and hides the ring (a fresh game, a test).
+  void reset();
+
+  /// The focused control while the ring shows, else nullptr.
+  Object* focused() const;
+  bool ringShown() const { return shown_; }
+  /// The objects focusable now, in reading order.
+  const std::vector<Object*>& controls();
+
+  /// A scene that plays the press key itself (the minigame throws on it) calls this in
+  /// every update: the next frame's press key then presses no focused control, unless a
+  /// modal panel is shown.
+  void takePressKey() { pressClaimed_ = true; }
+
+  /// The operation the pause key presses a button for (the pause corner's).
+  std::string pauseOperation = "Paused_Fun";
+
+ private:
+  void collect();
+  void moveFocus();
+  void keepFocusInReach();
+  /// Logs the move at debug level ("focus on menu/play_btn").
+  void setFocus(Object* control);
+  void pressFocused();
+  void pressPause();
+  void placeRing();
+  Object& ring();
+  bool pointerTouched();
+  bool pressTaken() const;
+
+  std::vector<Object*> controls_;
+  std::vector<Vec2> centres_;
+  Ref<Object> focus_;
+  Ref<Object> pressing_;  // the control a held press key holds down
+  Vec3 pressAt_{0, 0, 0};
+  bool carried_ = false;  // the held control reached its drop point
+  Ref<Object> ring_;
+  bool shown_ = false;
+  Vec2 lastPointer_{0, 0};
+  bool lastPointerDown_ = false;
+  bool pressClaimed_ = false;
+};
+
+}  // namespace fb

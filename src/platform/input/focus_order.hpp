@@ -1,0 +1,35 @@
+#pragma once
+// Where the keyboard focus goes next among the pressable controls in view, given only
+// their centres (world units, y up). Reading order is top to bottom, then left to right;
+// two controls whose centres are within kSameRow of each other in height share a row.
+// A directional move goes to the nearest control on that side, distance along the move
+// counting once and distance across it one and a half times, so a control straight
+// ahead beats a nearer one well to the side; one more than twice as far aside as ahead
+// is not that way at all.
+#include <cstddef>
+#include <span>
+
+#include "platform/core/math.hpp"
+
+namespace fb {
+
+enum class FocusMove { Up, Down, Left, Right };
+
+namespace focus_order {
+
+/// Centres closer than this in height (world units) are one row.
+constexpr float kSameRow = 0.25f;
+
+/// Whether a comes before b in reading order.
+bool readsBefore(Vec2 a, Vec2 b);
+/// The control after (step +1) or before (step -1) `current` in reading order, wrapping;
+/// with no current (npos) the first, or the last for step -1. npos for an empty list.
+size_t stepped(std::span<const Vec2> centres, size_t current, int step);
+/// The nearest control in that direction from `current`, or `current` when none lies
+/// there; with no current, the first in reading order.
+size_t moved(std::span<const Vec2> centres, size_t current, FocusMove move);
+
+constexpr size_t npos = static_cast<size_t>(-1);
+
+}  // namespace focus_order
+}  // namespace fb

@@ -5,6 +5,7 @@
 #include "platform/core/log.hpp"
 #include "platform/sdl/asset_check.hpp"
 #include "platform/sdl/sdl_libraries.hpp"
+#include "platform/sdl/text_measure.hpp"
 
 namespace fb {
 namespace {
@@ -63,15 +64,8 @@ float TextCache::widthPerSize(const std::string& text, const char* fontFile) {
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   TTF_Font* f = font(fontFile, kMeasureSize);
   if (!f) return 0;
-  int widest = 0;
-  for (size_t start = 0; start <= text.size();) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
-    start = end + 1;
-  }
   if (widths_.size() >= kMaxWidths) widths_.clear();
-  return widths_[key] = static_cast<float>(widest) / kMeasureSize;
+  return widths_[key] = static_cast<float>(TextMeasure::widestLine(f, text)) / kMeasureSize;
 }
 
 TextCache::Shelf::Entry* TextCache::make(const std::string& key, const std::string& text, const char* fontFile,

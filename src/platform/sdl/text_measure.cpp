@@ -30,14 +30,18 @@ TTF_Font* TextMeasure::font(const char* fontFile, std::string& problem) {
 float TextMeasure::widthPerSize(const std::string& text, const char* fontFile, std::string& problem) {
   TTF_Font* f = font(fontFile, problem);
   if (!f) return -1;
+  return static_cast<float>(widestLine(f, text)) / kMeasureSize;
+}
+
+int TextMeasure::widestLine(TTF_Font* font, const std::string& text) {
   int widest = 0;
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find('\n', start), text.size());
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    if (TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0) widest = std::max(widest, w);
     start = end + 1;
   }
-  return static_cast<float>(widest) / kMeasureSize;
+  return widest;
 }
 
 std::vector<char32_t> TextMeasure::missingGlyphs(const std::string& text, const char* fontFile) {

@@ -25,6 +25,8 @@ class TextMeasure {
   /// ("\n" needs none); empty also when the font cannot be opened (widthPerSize says so).
   std::vector<char32_t> missingGlyphs(const std::string& text, const char* fontFile);
 
+  /// The width in pixels of the longest line of text in font (lines split at "\n").
+  static int widestLine(TTF_Font* font, const std::string& text);
   /// The code points of UTF-8 text; a broken sequence reads as U+FFFD.
   static std::vector<char32_t> codePoints(const std::string& text);
   /// "U+30D5" for a code point.

@@ -120,11 +120,11 @@ std::string AssetCheck::clipProblem(const Clip& clip) {
   const std::string name = "sounds/" + clip.path() + ".wav";
   if (!path) return name + ": no such sound";
   if (WavInfo::seconds(*path) <= 0) return name + ": not a PCM WAV sound";
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
   SDL_ClearError();
-  if (!SDL_LoadWAV(path->string().c_str(), &spec, &samples, &length)) {
+  if (!SDL_LoadWAV(path->string().c_str(), &format, &samples, &length)) {
     return name + ": cannot be decoded (" + sdlError("not a WAV sound") + ")";
   }
   SDL_FreeWAV(samples);

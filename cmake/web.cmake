@@ -43,7 +43,8 @@ set(FB_LIBRARIES fb_web_libraries)
 # What the page ships lighter than the desktop: the sounds as Ogg Vorbis (the mixer's
 # built-in decoder plays them; the game takes NAME.ogg where there is no NAME.wav), a
 # tenth of the WAVs' size, and the font cut down to the characters the game's texts use
-# (font_text.py collects them, so the cut follows the texts).
+# and of the tables of the languages it draws (scripts/font_text.py collects them, so the cut
+# follows the texts).
 function(fb_web_assets)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   set(out ${CMAKE_BINARY_DIR}/web-assets)
@@ -58,11 +59,16 @@ function(fb_web_assets)
     COMMENT "Encoding the sounds for the web")
   file(GLOB_RECURSE scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
   file(GLOB_RECURSE code_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.hpp)
+  # The languages drawn in this font (Japanese and Chinese have faces of their own).
+  set(tables)
+  foreach(lang es pt-BR fr de it ru tr)
+    list(APPEND tables ${CMAKE_SOURCE_DIR}/assets/lang/${lang}.po)
+  endforeach()
   add_custom_command(
     OUTPUT ${out}/font_text.txt
-    COMMAND ${Python3_EXECUTABLE} ${web}/font_text.py ${out}/font_text.txt ${CMAKE_SOURCE_DIR}/assets/scenes
-            ${CMAKE_SOURCE_DIR}/src
-    DEPENDS ${web}/font_text.py ${scene_files} ${code_files}
+    COMMAND ${Python3_EXECUTABLE} ${FB_FONT_TEXT_SCRIPT} ${out}/font_text.txt ${CMAKE_SOURCE_DIR}/assets/scenes
+            ${CMAKE_SOURCE_DIR}/src ${tables}
+    DEPENDS ${FB_FONT_TEXT_SCRIPT} ${scene_files} ${code_files} ${tables}
     COMMENT "Collecting the characters of the game's texts")
   add_custom_command(
     OUTPUT ${out}/fonts/DejaVuSans-Bold.ttf

@@ -123,18 +123,22 @@ add_test(NAME package.deb_install COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/packa
 set_tests_properties(package.deb_install PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120
   ENVIRONMENT XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache)
 
+# fb_content_test(NAME FIXTURE REGEX): `--check-content` with tests/fixtures/FIXTURE laid
+# over the game's own assets must print what REGEX matches.
+function(fb_content_test name fixture regex)
+  add_test(NAME content.${name}
+    COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/${fixture})
+  set_tests_properties(content.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${regex}")
+endfunction()
+
 # The glass layout rule catches a scene that breaks it (a copy of "final" laid over the
 # game's own assets).
-add_test(NAME content.glass_layout_rule
-  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/layout_broken)
-set_tests_properties(content.glass_layout_rule PROPERTIES PASS_REGULAR_EXPRESSION
+fb_content_test(glass_layout_rule layout_broken
   "straw2: the straw must carry the tag .straw2.*tall_glass: child 3 must be named .glass3.*glass5: glass 5 has no child 4.*final.straw_list: must hold the pictures of decoration.straw_list in the same order")
 
 # The backdrop rule catches a backdrop drawn without bleed and a scene without a backdrop
 # (two small scenes laid over the game's own assets).
-add_test(NAME content.backdrop_rule
-  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/backdrop_broken)
-set_tests_properties(content.backdrop_rule PROPERTIES PASS_REGULAR_EXPRESSION
+fb_content_test(backdrop_rule backdrop_broken
   "scenes/demo.json: background: the backdrop must cover a 16:9 window \\(x from -8.89 to 8.89\\), its picture reaches x -2.8[12].*scenes/demo.json: background: the backdrop must cover a 9:21 window \\(y from -6.56 to 6.56\\), its picture reaches y -5.00.*scenes/effects.json: \\(scene\\): no backdrop")
 
 # Random input over every scene of the manifest, read here so a scene added to game.json is
@@ -153,16 +157,12 @@ endforeach()
 
 # Broken pictures, a broken font and a broken sound laid over the game's own assets: the
 # content check decodes what the scenes reach and names each file with its reason.
-add_test(NAME content.broken_assets
-  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/assets_broken)
-set_tests_properties(content.broken_assets PROPERTIES PASS_REGULAR_EXPRESSION
+fb_content_test(broken_assets assets_broken
   "art/flow/bubble.svg: not an SVG picture \\(no <svg> tag\\).*art/flow/hero.png: empty file.*art/flow/loading_bg.png: 10000x10000 pixels, larger than the 4096x4096 limit.*art/flow/menu_bg.svg: not an SVG picture \\(the <svg> tag is cut off\\).*sounds/click.wav: not a PCM WAV sound.*fonts/DejaVuSans-Bold.ttf: not a TrueType or OpenType font \\(no font signature\\).*content: 12 scenes checked, 6 errors")
 # Broken language tables laid over the game's own: a table that cannot be read is named by
 # line, a text a table lacks, a text too long for its box, a character its font lacks and a
 # label whose text is in no table are each named.
-add_test(NAME content.broken_tables
-  COMMAND fruitblend --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/lang_broken)
-set_tests_properties(content.broken_tables PROPERTIES PASS_REGULAR_EXPRESSION
+fb_content_test(broken_tables lang_broken
   "lang/fr.po:12: msgstr without a msgid before it.*lang/de.po: no translation of \"Cheers!\".*lang/de.po: \"Später 漢\": fonts/DejaVuSans-Bold.ttf has no glyph for U\\+6F22.*scenes/prefabs/exit_dialog.json: ExitDialog/no_btn/label: text \\(de\\): \"Beenden Beenden Beenden Beenden\" is 5.82 wide at its smallest, its box 2.30.*scenes/prefabs/rate_prompt.json: rate_prompt/CallOut/rate_btn/label: text: \"Rate us\" is in no language table \\(lang/fruitblend.pot\\).*content: 12 scenes checked, 60 errors")
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"

@@ -39,6 +39,7 @@ Tracked::~Tracked() {
   slot.target = nullptr;
   ++slot.generation;
   t.freeList.push_back(handle_.index);
+  ++t.releases;
 }
 
 }  // namespace fb

@@ -11,7 +11,7 @@
 namespace fb {
 
 struct HandleId {
-  uint32_t index = 0;       // 0 is never a live slot
+  uint32_t index = 0;  // 0 is never a live slot
   uint32_t generation = 0;
   friend bool operator==(const HandleId&, const HandleId&) = default;
 };
@@ -27,6 +27,9 @@ class Tracked {
 
   /// The live object behind a handle, or nullptr.
   static Tracked* resolve(HandleId id);
+  /// How many tracked things have been destroyed so far: pointers resolved from handles
+  /// stay good for as long as this has not moved.
+  static uint64_t releases();
 
  private:
   HandleId handle_;
@@ -44,6 +47,7 @@ struct Slot {
 struct Table {
   std::vector<Slot> slots;
   std::vector<uint32_t> freeList;
+  uint64_t releases = 0;
 };
 
 // Constant-initialized, so it is usable before any dynamic initializer runs, and never
@@ -76,6 +80,10 @@ inline Tracked* Tracked::resolve(HandleId id) {
   if (id.index == 0 || id.index >= slots.size()) return nullptr;
   const handle_table::Slot& slot = slots[id.index];
   return slot.generation == id.generation ? slot.target : nullptr;
+}
+
+inline uint64_t Tracked::releases() {
+  return handle_table::storage.table.releases;
 }
 
 /// Weak handle to an Object or a Component of type T. Reads as null once its target is

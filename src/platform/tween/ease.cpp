@@ -79,6 +79,10 @@ std::string normalized(std::string_view name) {
 float evaluate(Ease ease, float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
+  return easeFormula(ease, t);
+}
+
+float easeFormula(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear:
       return t;

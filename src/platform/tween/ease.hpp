@@ -33,6 +33,10 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 /// Eased progress for progress t (t outside [0, 1] is clamped).
 float evaluate(Ease ease, float t);
 
+/// The curve's formula at t in [0, 1] without evaluate()'s pinning of the ends: at 0 and 1
+/// the expo and elastic formulas are up to 2^-10 off 0 and 1, which evaluate() does not show.
+float easeFormula(Ease ease, float t);
+
 /// The curve's name as written in code and content: "Linear", "OutBack", "InOutSine", ...
 std::string_view easeName(Ease ease);
 

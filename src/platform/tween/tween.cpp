@@ -98,7 +98,7 @@ void Tween::resume() const {
 
 void Tween::kill() const {
   TweenSystem& s = TweenSystem::get();
-  if (TweenRecord* r = s.live(*this)) s.end(*r);
+  if (s.live(*this)) s.end(index_);
 }
 
 std::optional<TweenInfo> Tween::info() const {

@@ -25,6 +25,7 @@ enum TweenFlag : uint8_t {
   kTweenDying = 1 << 5,     // ended; the slot is freed after the current pass
   kTweenSteady = 1 << 6,    // begun, a duration above 0, restart or yoyo loops, no snapping:
                             // a frame short of the end is a phase, an ease and one write
+  kTweenLost = 1 << 7,      // its target was destroyed: the next step ends it
 };
 
 /// The flags of a tween that takes the short per-frame path (see TweenSystem::step).
@@ -33,14 +34,19 @@ inline constexpr uint8_t kTweenSteadyRunning = kTweenAlive | kTweenBegun | kTwee
 // One cache line: what a steady frame reads. The loop count and duration, needed only when
 // a tween begins, changes its loops or ends, are in TweenExtra.
 struct TweenRecord {
-  HandleId subject;         // what is written: the object, or its sprite for Fade
-  double clock = 0;         // seconds since the tween began; negative during the delay
-  double finishAt = 0;      // clock at which the last loop is over (infinite when endless);
-                            // set with kTweenSteady
-  Vec3 from{0, 0, 0};       // start value of loop 0 (scalars in x)
-  Vec3 to{0, 0, 0};         // end value of loop 0
-  float perSecond = 0;      // 1 / duration (0 for a duration of 0)
-  uint32_t generation = 1;  // moves on whenever the slot's tween ends
+  Tracked* target = nullptr;  // what is written: the object, or its sprite for Fade; only
+                              // trusted while nothing tracked was destroyed since it was
+                              // checked (see TweenSystem::run)
+  double clock = 0;           // seconds since the tween began; negative during the delay
+  double finishAt = 0;        // clock at which the last loop is over (infinite when endless);
+                              // set with kTweenSteady
+  Vec3 from{0, 0, 0};         // start value of loop 0 (scalars in x)
+  Vec3 to{0, 0, 0};           // end value of loop 0
+  float perSecond = 0;        // 1 / duration (0 for a duration of 0)
+  // The steady path's loop: clock * perSecond rounded down, as the last frame that worked
+  // out a whole phase found it (NaN: none did yet, or it is too large for a float), and
+  // whether that loop runs backwards (odd loops of a yoyo).
+  float loop = kNoLoop;
   // Steady straight tweens of one part of a local transform or of an alpha: where the value
   // goes, as a byte offset from the subject to its first float (0: written by kind), and
   // 1 when the part is three floats (position, scale), 0 when it is one.
@@ -50,6 +56,9 @@ struct TweenRecord {
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
   uint8_t flags = 0;
+  bool backward = false;
+
+  static constexpr float kNoLoop = std::numeric_limits<float>::quiet_NaN();
 };
 static_assert(sizeof(TweenRecord) <= 64, "a steady frame reads one cache line per tween");
 
@@ -63,11 +72,13 @@ struct TweenExtra {
   int32_t loops = 1;
   ShakeState* shake = nullptr;  // a shake's settings and path (in the system's ShakePool)
   HandleId object;              // the object the tween belongs to
+  HandleId subject;             // what is written (TweenRecord::target, checked)
   Vec3 target{0, 0, 0};         // end value as requested (see TweenInfo::end)
   float delay = 0;
-  uint64_t createdFrame = 0;  // Time::frame() at creation
+  uint32_t createdFrame = 0;  // Time::frame() at creation, its low 32 bits
+  uint32_t hooks = 0;         // 1 + its slot among the system's TweenHooks; 0: no id, no completion
+  uint32_t generation = 1;    // moves on whenever the slot's tween ends
   RotateMode rotateMode = RotateMode::Shortest;
-  uint32_t hooks = 0;  // 1 + its slot among the system's TweenHooks; 0: no id, no completion
 };
 
 /// A tween's id and completion, kept aside: most tweens have neither.
@@ -86,6 +97,7 @@ inline void chooseStepPath(TweenRecord& r, const TweenExtra& x) {
       x.loops < 0 ? std::numeric_limits<double>::infinity() : count * static_cast<double>(x.duration) - Time::kEpsilon;
   const bool steady = (r.flags & (kTweenBegun | kTweenSnapping)) == kTweenBegun && x.duration > 0.0f &&
                       r.loopType != LoopType::Incremental;
+  r.loop = TweenRecord::kNoLoop;  // the next steady frame works out its loop afresh
   r.flags = static_cast<uint8_t>(steady ? r.flags | kTweenSteady : r.flags & ~kTweenSteady);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tween/tween_system.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/core/log.hpp"
@@ -13,6 +14,10 @@ namespace fb {
 namespace {
 
 constexpr size_t kInitialSlots = 256;
+
+// The steady path leaves a phase this close to either end of its loop to the general path,
+// so that its progress, and one minus it, are floats strictly between 0 and 1.
+constexpr double kLoopEdge = 0x1p-24;
 
 bool isShake(TweenKind k) {
   return k == TweenKind::ShakePosition || k == TweenKind::ShakeScale;
@@ -47,10 +52,8 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
     seconds = 0.0f;
   }
   TweenRecord& r = records_[index];
-  const uint32_t generation = r.generation;
   r = TweenRecord{};
-  r.generation = generation;
-  r.subject = subject.handle();
+  r.target = &subject;
   r.kind = kind;
   r.perSecond = seconds > 0.0f ? 1.0f / seconds : 0.0f;
   // Created earlier in this frame: it begins in this frame's tween phase with no time
@@ -60,11 +63,12 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
 
   TweenExtra& x = extras_[index];
   x.object = object.handle();
+  x.subject = subject.handle();
   x.duration = seconds;
   x.loops = 1;
   x.target = target;
   x.delay = 0;
-  x.createdFrame = Time::frame();
+  x.createdFrame = static_cast<uint32_t>(Time::frame());
   x.rotateMode = RotateMode::Shortest;
   x.jumpPower = 0;
   x.jumps = 1;
@@ -72,13 +76,12 @@ Tween TweenSystem::create(TweenKind kind, Object& object, Tracked& subject, Vec3
   x.hooks = 0;
 
   slots_.enlist(index);
-  return Tween(index, generation);
+  return Tween(index, x.generation);
 }
 
 TweenRecord* TweenSystem::live(const Tween& t) {
   if (t.index_ >= records_.size()) return nullptr;
-  TweenRecord& r = records_[t.index_];
-  return r.generation == t.generation_ && isLive(t.index_) ? &r : nullptr;
+  return extras_[t.index_].generation == t.generation_ && isLive(t.index_) ? &records_[t.index_] : nullptr;
 }
 
 bool TweenSystem::isLive(uint32_t index) const {
@@ -88,33 +91,44 @@ bool TweenSystem::isLive(uint32_t index) const {
 
 void TweenSystem::run(float deltaSeconds) {
   slots_.beginPass();
+  checkTargets();
   // Indexing, not iterators: completions may create tweens (they join after the pass).
   // The list itself does not change during the pass (tweens created in it join after), so
   // its bounds are read once.
   const uint32_t* listed = slots_.listed().data();
   const size_t n = slots_.listed().size();
-  for (size_t k = 0; k < n; ++k) step(listed[k], deltaSeconds);
+  const EaseTable& eases = eases_;
+  for (size_t k = 0; k < n; ++k) step(listed[k], deltaSeconds, eases);
   sweep();
 }
 
-void TweenSystem::step(uint32_t index, float dt) {
+void TweenSystem::checkTargets() {
+  const uint64_t releases = Tracked::releases();
+  if (releases == checkedReleases_) return;
+  checkedReleases_ = releases;
+  slots_.forEach([this](uint32_t index) {
+    TweenRecord& r = records_[index];
+    if ((r.flags & kTweenAlive) != 0 && Tracked::resolve(extras_[index].subject) == nullptr) r.flags |= kTweenLost;
+  });
+}
+
+void TweenSystem::step(uint32_t index, float dt, const EaseTable& eases) {
   TweenRecord& r = records_[index];
   if (r.flags != kTweenSteadyRunning) {
     stepGeneral(index, dt);
     return;
   }
-  Tracked* subject = Tracked::resolve(r.subject);
-  if (subject == nullptr) {
-    end(r);
-    return;
-  }
   r.clock += dt;
-  if (r.clock >= r.finishAt) {
-    advance(index, *subject);  // the last frame: the general path ends it
+  const double perSecond = r.perSecond;
+  const double f = r.clock * perSecond - static_cast<double>(r.loop);
+  // Inside the loop the last whole phase found, and away from its ends, the phase is f just
+  // as loopPhase works it out; boundaries, the last frame and the first frames go there.
+  if (r.clock >= r.finishAt || !(f > std::max(Time::kEpsilon * perSecond, kLoopEdge) && f < 1.0 - kLoopEdge)) {
+    advance(index, *r.target);
     return;
   }
-  const LoopPhase phase = runningPhase(r.clock, r.perSecond, r.loopType);
-  writeSteady(r, extras_[index], *subject, evaluate(r.ease, phase.progress), turns_);
+  const float p = static_cast<float>(f);
+  writeSteady(r, extras_[index], *r.target, eases.inside(r.ease, r.backward ? 1.0f - p : p), turns_);
 }
 
 void TweenSystem::stepGeneral(uint32_t index, float dt) {
@@ -122,15 +136,17 @@ void TweenSystem::stepGeneral(uint32_t index, float dt) {
   constexpr uint8_t kState = kTweenAlive | kTweenDying | kTweenPaused | kTweenFresh | kTweenBegun;
   const uint8_t state = r.flags & kState;
   if ((state & kTweenAlive) == 0 || (state & kTweenDying) != 0) return;
-  Tracked* subject = Tracked::resolve(r.subject);
+  Tracked* subject = Tracked::resolve(extras_[index].subject);
   if (subject == nullptr) {
-    end(r);
+    end(index);
     return;
   }
   if (state != (kTweenAlive | kTweenBegun)) {
     // Paused, fresh, or not begun yet.
     if (state & kTweenPaused) return;
-    if ((state & kTweenFresh) == 0 || extras_[index].createdFrame != Time::frame()) r.clock += dt;
+    if ((state & kTweenFresh) == 0 || extras_[index].createdFrame != static_cast<uint32_t>(Time::frame())) {
+      r.clock += dt;
+    }
     r.flags &= static_cast<uint8_t>(~kTweenFresh);
     if (r.clock < -Time::kEpsilon) return;  // still waiting out its delay
     if ((r.flags & kTweenBegun) == 0) begin(index, *subject);
@@ -141,12 +157,21 @@ void TweenSystem::stepGeneral(uint32_t index, float dt) {
 }
 
 void TweenSystem::advance(uint32_t index, Tracked& subject) {
-  const TweenRecord& r = records_[index];
+  TweenRecord& r = records_[index];
   const TweenExtra& x = extras_[index];
   const LoopPhase phase = loopPhase(r.clock, x.duration, r.perSecond, x.loops, r.loopType);
-  const float e = evaluate(r.ease, phase.progress);
+  if ((r.flags & kTweenSteady) != 0) noteLoop(r);
+  const float e = eases_.at(r.ease, phase.progress);
   writeProperty(r.kind, subject, valueAt(r, x, phase, e), (r.flags & kTweenSnapping) != 0);
   if (phase.finished) finish(index);
+}
+
+void TweenSystem::noteLoop(TweenRecord& r) {
+  const double x = r.clock > 0.0 ? r.clock * static_cast<double>(r.perSecond) : 0.0;
+  const double whole = std::floor(x);
+  constexpr double kExactInFloat = 0x1p24;
+  r.loop = whole < kExactInFloat ? static_cast<float>(whole) : TweenRecord::kNoLoop;
+  r.backward = r.loopType == LoopType::Yoyo && std::fmod(whole, 2.0) != 0.0;
 }
 
 void TweenSystem::begin(uint32_t index, Tracked& subject) {
@@ -160,22 +185,24 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
     chooseFloats(r, subject);
     return;
   }
-  const Vec3 rest = shakeRests_.join(r.subject, r.kind, current);
+  const Vec3 rest = shakeRests_.join(x.subject, r.kind, current);
   r.from = rest;
   r.to = rest;
   x.shake->params.seed = shakeRandom_.next();
   cacheShakePoints(x.shake->params, x.shake->points);
 }
 
-void TweenSystem::end(TweenRecord& r) {
-  if (isShake(r.kind) && (r.flags & kTweenBegun) != 0) shakeRests_.leave(r.subject, r.kind);
+void TweenSystem::end(uint32_t index) {
+  TweenRecord& r = records_[index];
+  TweenExtra& x = extras_[index];
+  if (isShake(r.kind) && (r.flags & kTweenBegun) != 0) shakeRests_.leave(x.subject, r.kind);
   r.flags |= kTweenDying;
   ended_ = true;
-  if (++r.generation == 0) r.generation = 1;  // 0 stays the null handle's generation
+  if (++x.generation == 0) x.generation = 1;  // 0 stays the null handle's generation
 }
 
 void TweenSystem::finish(uint32_t index) {
-  end(records_[index]);
+  end(index);
   const TweenExtra& x = extras_[index];
   if (x.hooks == 0) return;
   TweenHooks& c = hooks_[x.hooks - 1];
@@ -188,6 +215,7 @@ void TweenSystem::finish(uint32_t index) {
   } catch (const std::exception& e) {
     reportFailure(index, e);  // the slot stays reserved until sweep(), so index is still ours
   }
+  checkTargets();  // the completion may have destroyed what later tweens of this pass write
 }
 
 void TweenSystem::reportFailure(uint32_t index, const std::exception& e) {
@@ -240,7 +268,7 @@ TweenHooks& TweenSystem::hooks(const Tween& t) {
 
 void TweenSystem::onSceneChanged() {
   for (uint32_t index : slots_.listed()) {
-    if (isLive(index) && Tracked::resolve(records_[index].subject) == nullptr) end(records_[index]);
+    if (isLive(index) && Tracked::resolve(extras_[index].subject) == nullptr) end(index);
   }
   if (!slots_.inPass()) sweep();
 }
@@ -250,7 +278,7 @@ int TweenSystem::forEachLive(Pred pred, Act act) {
   int count = 0;
   slots_.forEach([&](uint32_t index) {
     if (!isLive(index) || !pred(records_[index], extras_[index])) return;
-    act(records_[index]);
+    act(index);
     ++count;
   });
   return count;
@@ -265,42 +293,43 @@ auto byId(const std::vector<TweenHooks>& hooks, std::string_view id) {
 auto byObject(const Object& o) {
   return [h = o.handle()](const TweenRecord&, const TweenExtra& x) { return x.object == h; };
 }
-void setPaused(TweenRecord& r) {
-  r.flags |= kTweenPaused;
-}
-void clearPaused(TweenRecord& r) {
-  r.flags &= static_cast<uint8_t>(~kTweenPaused);
-}
 }  // namespace
 
+void TweenSystem::setPaused(uint32_t index) {
+  records_[index].flags |= kTweenPaused;
+}
+void TweenSystem::clearPaused(uint32_t index) {
+  records_[index].flags &= static_cast<uint8_t>(~kTweenPaused);
+}
+
 int TweenSystem::pause(std::string_view id) {
-  return forEachLive(byId(hooks_, id), setPaused);
+  return forEachLive(byId(hooks_, id), [this](uint32_t index) { setPaused(index); });
 }
 int TweenSystem::resume(std::string_view id) {
-  return forEachLive(byId(hooks_, id), clearPaused);
+  return forEachLive(byId(hooks_, id), [this](uint32_t index) { clearPaused(index); });
 }
 int TweenSystem::kill(std::string_view id) {
-  return forEachLive(byId(hooks_, id), [this](TweenRecord& r) { end(r); });
+  return forEachLive(byId(hooks_, id), [this](uint32_t index) { end(index); });
 }
 int TweenSystem::pause(const Object& o) {
-  return forEachLive(byObject(o), setPaused);
+  return forEachLive(byObject(o), [this](uint32_t index) { setPaused(index); });
 }
 int TweenSystem::resume(const Object& o) {
-  return forEachLive(byObject(o), clearPaused);
+  return forEachLive(byObject(o), [this](uint32_t index) { clearPaused(index); });
 }
 int TweenSystem::kill(const Object& o) {
-  return forEachLive(byObject(o), [this](TweenRecord& r) { end(r); });
+  return forEachLive(byObject(o), [this](uint32_t index) { end(index); });
 }
 
 int TweenSystem::killMoves(const Object& o) {
   auto moves = [h = o.handle()](const TweenRecord& r, const TweenExtra& x) {
     return x.object == h && writesPosition(r.kind);
   };
-  return forEachLive(moves, [this](TweenRecord& r) { end(r); });
+  return forEachLive(moves, [this](uint32_t index) { end(index); });
 }
 
 void TweenSystem::killAll() {
-  forEachLive([](const TweenRecord&, const TweenExtra&) { return true; }, [this](TweenRecord& r) { end(r); });
+  forEachLive([](const TweenRecord&, const TweenExtra&) { return true; }, [this](uint32_t index) { end(index); });
   if (!slots_.inPass()) sweep();
 }
 

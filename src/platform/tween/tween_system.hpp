@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/core/frame_system.hpp"
+#include "platform/tween/ease_table.hpp"
 #include "platform/tween/shake_pool.hpp"
 #include "platform/tween/shake_rest_index.hpp"
 #include "platform/tween/slot_order.hpp"
@@ -92,14 +93,21 @@ class TweenSystem : public FrameSystem {
   void releaseSlot(uint32_t index);
   std::optional<TweenInfo> info(uint32_t index) const;
 
-  [[gnu::always_inline]] inline void step(uint32_t index, float dt);
+  [[gnu::always_inline]] inline void step(uint32_t index, float dt, const EaseTable& eases);
   // Paused, fresh, delayed, snapping, incremental, zero-length: everything but the steady case.
   [[gnu::noinline]] void stepGeneral(uint32_t index, float dt);
   // Phase, value, write and, after the last loop, the end of a begun tween.
   [[gnu::noinline]] void advance(uint32_t index, Tracked& subject);
+  // Where a steady tween's loop stands, for the steady frames that follow.
+  static void noteLoop(TweenRecord& r);
   [[gnu::cold]] void begin(uint32_t index, Tracked& subject);
   [[gnu::cold]] void finish(uint32_t index);
-  void end(TweenRecord& r);
+  void end(uint32_t index);
+  void setPaused(uint32_t index);
+  void clearPaused(uint32_t index);
+  // Marks the tweens whose targets were destroyed since the last check (kTweenLost), so that
+  // steady frames can write through TweenRecord::target without resolving a handle.
+  void checkTargets();
   [[gnu::cold]] void reportFailure(uint32_t index, const std::exception& e);
   void sweep();
   bool isLive(uint32_t index) const;
@@ -115,7 +123,9 @@ class TweenSystem : public FrameSystem {
   ShakeRestIndex shakeRests_;  // begun shakes by property, so a new shake finds its rest value at once
   ShakeRandom shakeRandom_;
   TurnMemo turns_;
-  bool ended_ = false;  // some tween ended since the last sweep
+  const EaseTable& eases_ = EaseTable::get();
+  uint64_t checkedReleases_ = 0;  // Tracked::releases() when the targets were last checked
+  bool ended_ = false;            // some tween ended since the last sweep
 };
 
 }  // namespace fb

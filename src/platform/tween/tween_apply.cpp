@@ -19,6 +19,23 @@ Vec3 scalar(float v) {
   return {v, 0.0f, 0.0f};
 }
 
+// The start and end angle (in x) of a turn from `current` towards `to` as `mode` reads it.
+void resolveTurn(Vec3& from, Vec3& to, RotateMode mode, Vec3 current) {
+  switch (mode) {
+    case RotateMode::Shortest:
+      // Start from the equivalent of the current angle that lies within 180 degrees of the
+      // end, so the turn is the short one.
+      from.x = to.x - shortestDegrees(current.x, to.x);
+      break;
+    case RotateMode::Direct:
+      from.x = wrapDegrees(current.x);
+      break;
+    case RotateMode::Add:
+      to.x = current.x + to.x;
+      break;
+  }
+}
+
 }  // namespace
 
 Vec3 readProperty(TweenKind kind, Tracked& subject) {
@@ -49,21 +66,9 @@ Vec3 readProperty(TweenKind kind, Tracked& subject) {
 
 void resolveEnds(TweenRecord& r, const TweenExtra& x, Vec3 current) {
   r.from = current;
-  r.to = x.target;
-  if (r.kind != TweenKind::Rotate && r.kind != TweenKind::LocalRotate) return;
-  switch (x.rotateMode) {
-    case RotateMode::Shortest:
-      // Start from the equivalent of the current angle that lies within 180 degrees of the
-      // end, so the turn is the short one and the end angle is written exactly.
-      r.from.x = x.target.x - shortestDegrees(current.x, x.target.x);
-      break;
-    case RotateMode::Direct:
-      r.from.x = wrapDegrees(current.x);
-      break;
-    case RotateMode::Add:
-      r.to.x = current.x + x.target.x;
-      break;
-  }
+  Vec3 to = x.target;
+  if (r.kind == TweenKind::Rotate || r.kind == TweenKind::LocalRotate) resolveTurn(r.from, to, x.rotateMode, current);
+  r.change = to - r.from;
 }
 
 void chooseFloats(TweenRecord& r, Tracked& subject) {
@@ -102,10 +107,10 @@ void chooseFloats(TweenRecord& r, Tracked& subject) {
 void writeSteadyPath(const TweenRecord& r, const TweenExtra& x, Tracked& subject, float e) {
   switch (r.kind) {
     case TweenKind::Jump:
-      asObject(subject).setPosition(hopValue(x, r.from, r.to, e));
+      asObject(subject).setPosition(hopValue(x, r.from, r.change, e));
       return;
     case TweenKind::LocalJump:
-      asObject(subject).setLocalPosition(hopValue(x, r.from, r.to, e));
+      asObject(subject).setLocalPosition(hopValue(x, r.from, r.change, e));
       return;
     case TweenKind::ShakePosition:
       asObject(subject).setLocalPosition(r.from + shakeOffset(x.shake->params, x.shake->points, e));

@@ -67,10 +67,10 @@ inline void writeProperty(TweenKind kind, Tracked& subject, Vec3 value, bool sna
   }
 }
 
-/// A jump at eased progress e between from and to: each hop is a parabola whose top lies
+/// A jump at eased progress e from `from` by `change`: each hop is a parabola whose top lies
 /// jumpPower above the straight path.
-inline Vec3 hopValue(const TweenExtra& x, Vec3 from, Vec3 to, float e) {
-  Vec3 v = from + (to - from) * e;
+inline Vec3 hopValue(const TweenExtra& x, Vec3 from, Vec3 change, float e) {
+  Vec3 v = from + change * e;
   float hops = std::clamp(e, 0.0f, 1.0f) * static_cast<float>(x.jumps);
   float s = hops - static_cast<float>(static_cast<int>(hops));  // hops >= 0
   v.y += x.jumpPower * 4.0f * s * (1.0f - s);
@@ -81,21 +81,16 @@ inline Vec3 hopValue(const TweenExtra& x, Vec3 from, Vec3 to, float e) {
 /// e is the eased progress of the phase.
 inline Vec3 valueAt(const TweenRecord& r, const TweenExtra& x, const LoopPhase& phase, float e) {
   Vec3 from = r.from;
-  Vec3 to = r.to;
-  if (r.loopType == LoopType::Incremental && phase.loop > 0) {
-    Vec3 step = (to - from) * static_cast<float>(phase.loop);
-    from += step;
-    to += step;
-  }
+  if (r.loopType == LoopType::Incremental && phase.loop > 0) from += r.change * static_cast<float>(phase.loop);
   switch (r.kind) {
     case TweenKind::ShakePosition:
     case TweenKind::ShakeScale:
       return from + shakeOffset(x.shake->params, x.shake->points, e);
     case TweenKind::Jump:
     case TweenKind::LocalJump:
-      return hopValue(x, from, to, e);
+      return hopValue(x, from, r.change, e);
     default:
-      return from + (to - from) * e;
+      return from + r.change * e;
   }
 }
 
@@ -116,7 +111,7 @@ void chooseFloats(TweenRecord& r, Tracked& subject);
   if (r.floatOffset != 0) {
     // The same stores for every such kind, so the kinds' mix costs no mispredicted jumps.
     // One float: all three land on it, x last.
-    const Vec3 v = r.from + (r.to - r.from) * e;
+    const Vec3 v = r.from + r.change * e;
     float* first = reinterpret_cast<float*>(reinterpret_cast<char*>(&subject) + r.floatOffset);
     const ptrdiff_t step = r.floatStride;
     first[2 * step] = v.z;
@@ -126,10 +121,10 @@ void chooseFloats(TweenRecord& r, Tracked& subject);
   }
   switch (r.kind) {
     case TweenKind::Move:
-      turns.setPosition(static_cast<Object&>(subject), r.from + (r.to - r.from) * e);
+      turns.setPosition(static_cast<Object&>(subject), r.from + r.change * e);
       return;
     case TweenKind::Rotate:
-      static_cast<Object&>(subject).setRotation(r.from.x + (r.to.x - r.from.x) * e);
+      static_cast<Object&>(subject).setRotation(r.from.x + r.change.x * e);
       return;
     default:
       writeSteadyPath(r, x, subject, e);

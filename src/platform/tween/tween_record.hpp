@@ -38,15 +38,14 @@ struct TweenRecord {
                               // trusted while nothing tracked was destroyed since it was
                               // checked (see TweenSystem::run)
   double clock = 0;           // seconds since the tween began; negative during the delay
-  double finishAt = 0;        // clock at which the last loop is over (infinite when endless);
-                              // set with kTweenSteady
-  Vec3 from{0, 0, 0};         // start value of loop 0 (scalars in x)
-  Vec3 to{0, 0, 0};           // end value of loop 0
-  float perSecond = 0;        // 1 / duration (0 for a duration of 0)
-  // The steady path's loop: clock * perSecond rounded down, as the last frame that worked
-  // out a whole phase found it (NaN: none did yet, or it is too large for a float), and
-  // whether that loop runs backwards (odd loops of a yoyo).
-  float loop = kNoLoop;
+  // Steady frames: up to this clock the tween stays in `loop`, clear of its ends and short
+  // of the end of the last loop, so a frame's phase is its clock alone (-infinity: the next
+  // frame goes the general way and works out where the steady ones may take over).
+  double until = -std::numeric_limits<double>::infinity();
+  Vec3 from{0, 0, 0};    // start value of loop 0 (scalars in x)
+  Vec3 change{0, 0, 0};  // end value of loop 0 minus from
+  float perSecond = 0;   // 1 / duration (0 for a duration of 0)
+  float loop = 0;        // clock * perSecond rounded down, while the steady frames run
   // Steady straight tweens of one part of a local transform or of an alpha: where the value
   // goes, as a byte offset from the subject to its first float (0: written by kind), and
   // 1 when the part is three floats (position, scale), 0 when it is one.
@@ -56,9 +55,7 @@ struct TweenRecord {
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
   uint8_t flags = 0;
-  bool backward = false;
-
-  static constexpr float kNoLoop = std::numeric_limits<float>::quiet_NaN();
+  bool backward = false;  // `loop` runs from the end to the start (odd loops of a yoyo)
 };
 static_assert(sizeof(TweenRecord) <= 64, "a steady frame reads one cache line per tween");
 
@@ -89,15 +86,12 @@ struct TweenHooks {
   std::string operation;         // its name in failure lines
 };
 
-/// Sets kTweenSteady and finishAt from the tween's state; called when it begins and when
-/// its loops or snapping change afterwards.
+/// Sets kTweenSteady from the tween's state; called when it begins and when its loops or
+/// snapping change afterwards.
 inline void chooseStepPath(TweenRecord& r, const TweenExtra& x) {
-  const int count = x.loops < 1 ? 1 : x.loops;
-  r.finishAt =
-      x.loops < 0 ? std::numeric_limits<double>::infinity() : count * static_cast<double>(x.duration) - Time::kEpsilon;
   const bool steady = (r.flags & (kTweenBegun | kTweenSnapping)) == kTweenBegun && x.duration > 0.0f &&
                       r.loopType != LoopType::Incremental;
-  r.loop = TweenRecord::kNoLoop;  // the next steady frame works out its loop afresh
+  r.until = -std::numeric_limits<double>::infinity();  // the next frame works out its loop afresh
   r.flags = static_cast<uint8_t>(steady ? r.flags | kTweenSteady : r.flags & ~kTweenSteady);
 }
 

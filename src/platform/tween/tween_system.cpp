@@ -92,6 +92,7 @@ bool TweenSystem::isLive(uint32_t index) const {
 void TweenSystem::run(float deltaSeconds) {
   slots_.beginPass();
   checkTargets();
+  if (!(deltaSeconds >= 0.0f)) forgetLoops();  // steady frames only ever move forwards
   // Indexing, not iterators: completions may create tweens (they join after the pass).
   // The list itself does not change during the pass (tweens created in it join after), so
   // its bounds are read once.
@@ -119,15 +120,12 @@ void TweenSystem::step(uint32_t index, float dt, const EaseTable& eases) {
     return;
   }
   r.clock += dt;
-  const double perSecond = r.perSecond;
-  const double f = r.clock * perSecond - static_cast<double>(r.loop);
-  // Inside the loop the last whole phase found, and away from its ends, the phase is f just
-  // as loopPhase works it out; boundaries, the last frame and the first frames go there.
-  if (r.clock >= r.finishAt || !(f > std::max(Time::kEpsilon * perSecond, kLoopEdge) && f < 1.0 - kLoopEdge)) {
-    advance(index, *r.target);
+  if (!(r.clock < r.until)) {
+    advance(index, *r.target);  // a loop's ends, the last frame: the general way
     return;
   }
-  const float p = static_cast<float>(f);
+  // Within `loop` and clear of its ends: the phase loopPhase works out, bit for bit.
+  const float p = static_cast<float>(r.clock * static_cast<double>(r.perSecond) - static_cast<double>(r.loop));
   writeSteady(r, extras_[index], *r.target, eases.inside(r.ease, r.backward ? 1.0f - p : p), turns_);
 }
 
@@ -160,18 +158,33 @@ void TweenSystem::advance(uint32_t index, Tracked& subject) {
   TweenRecord& r = records_[index];
   const TweenExtra& x = extras_[index];
   const LoopPhase phase = loopPhase(r.clock, x.duration, r.perSecond, x.loops, r.loopType);
-  if ((r.flags & kTweenSteady) != 0) noteLoop(r);
+  if ((r.flags & kTweenSteady) != 0) noteLoop(r, x);
   const float e = eases_.at(r.ease, phase.progress);
   writeProperty(r.kind, subject, valueAt(r, x, phase, e), (r.flags & kTweenSnapping) != 0);
   if (phase.finished) finish(index);
 }
 
-void TweenSystem::noteLoop(TweenRecord& r) {
-  const double x = r.clock > 0.0 ? r.clock * static_cast<double>(r.perSecond) : 0.0;
-  const double whole = std::floor(x);
+void TweenSystem::noteLoop(TweenRecord& r, const TweenExtra& x) {
+  r.until = -std::numeric_limits<double>::infinity();
+  const double perSecond = r.perSecond;
+  const double loops = r.clock > 0.0 ? r.clock * perSecond : 0.0;
+  const double whole = std::floor(loops);
+  // Steady frames take over once the phase is clear of the loop's start (a frame within
+  // 1e-6 s after a boundary still shows the loop that ended there); the phase only grows
+  // from then on. Loop numbers a float cannot hold stay on the general way.
   constexpr double kExactInFloat = 0x1p24;
-  r.loop = whole < kExactInFloat ? static_cast<float>(whole) : TweenRecord::kNoLoop;
+  if (!(whole < kExactInFloat) || !(loops - whole > std::max(Time::kEpsilon * perSecond, kLoopEdge))) return;
+  r.loop = static_cast<float>(whole);
   r.backward = r.loopType == LoopType::Yoyo && std::fmod(whole, 2.0) != 0.0;
+  const double finish = x.loops < 0 ? std::numeric_limits<double>::infinity()
+                                    : std::max(x.loops, 1) * static_cast<double>(x.duration) - Time::kEpsilon;
+  // Two edges short of the next loop: the rounding of clock * perSecond (below 1e-8 of a
+  // loop for any float loop number) cannot carry a phase past one edge.
+  r.until = std::min(finish, (whole + 1.0 - 2.0 * kLoopEdge) / perSecond);
+}
+
+void TweenSystem::forgetLoops() {
+  for (TweenRecord& r : records_) r.until = -std::numeric_limits<double>::infinity();
 }
 
 void TweenSystem::begin(uint32_t index, Tracked& subject) {
@@ -187,7 +200,7 @@ void TweenSystem::begin(uint32_t index, Tracked& subject) {
   }
   const Vec3 rest = shakeRests_.join(x.subject, r.kind, current);
   r.from = rest;
-  r.to = rest;
+  r.change = {0, 0, 0};
   x.shake->params.seed = shakeRandom_.next();
   cacheShakePoints(x.shake->params, x.shake->points);
 }

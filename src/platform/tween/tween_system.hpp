@@ -99,7 +99,9 @@ class TweenSystem : public FrameSystem {
   // Phase, value, write and, after the last loop, the end of a begun tween.
   [[gnu::noinline]] void advance(uint32_t index, Tracked& subject);
   // Where a steady tween's loop stands, for the steady frames that follow.
-  static void noteLoop(TweenRecord& r);
+  static void noteLoop(TweenRecord& r, const TweenExtra& x);
+  // Sends every tween's next frame the general way (a frame that went back in time).
+  void forgetLoops();
   [[gnu::cold]] void begin(uint32_t index, Tracked& subject);
   [[gnu::cold]] void finish(uint32_t index);
   void end(uint32_t index);

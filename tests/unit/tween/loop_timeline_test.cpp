@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tween/ease_table.hpp"
 #include "platform/tween/tweens.hpp"
 #include "tween_fixture.hpp"
 
 namespace fb {
 namespace {
 
+using test::kFrame;
 using test::TweenTest;
 
 float x(const Object& o) {
@@ -99,6 +101,43 @@ TEST(LoopTimeline, ABoundaryWithinAMicrosecondBelongsToTheLoopThatEndsThere) {
   }
   EXPECT_TRUE(loopPhase(1.0 - 5e-7, 0.5f, 2, LoopType::Yoyo).finished);
   EXPECT_FALSE(loopPhase(1.0 - 1e-4, 0.5f, 2, LoopType::Yoyo).finished);
+}
+
+// Running tweens keep their loop from frame to frame instead of working out a whole phase;
+// whatever the frames (boundaries landing on a frame, frames within a microsecond of one,
+// frames of no time, frames spanning loops, one going back), every written value must be
+// the one the loop timeline gives for the tween's time, bit for bit.
+TEST_F(TweenTest, RunningLoopsWriteWhatTheTimelineGivesForEveryFrame) {
+  const float steps[] = {kFrame, kFrame, 0.0f, 1e-7f, kFrame, 0.5f, 2e-7f, kFrame, 0.0f, 1.3f, -0.01f, kFrame};
+  struct Case {
+    float duration;
+    int loops;
+    LoopType type;
+    Ease ease;
+  };
+  const Case cases[] = {
+      {0.5f, kEndless, LoopType::Yoyo, Ease::OutQuad},  // boundaries land on frames
+      {0.5f, kEndless, LoopType::Restart, Ease::InOutElastic},
+      {0.3f, 40, LoopType::Yoyo, Ease::OutBounce},  // a formula curve
+      {0.37f, kEndless, LoopType::Yoyo, Ease::InSine},
+      {1.0f / 60.0f, kEndless, LoopType::Restart, Ease::Linear},  // one frame per loop
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(loopTypeName(c.type)) + " of " + std::to_string(c.duration) + " s, " +
+                 std::string(easeName(c.ease)));
+    Object& o = make("o");
+    Tween t = tweens::localMoveX(o, 1, c.duration).ease(c.ease).loops(c.loops, c.type);
+    for (int f = 0; f < 600 && t.isActive(); ++f) {
+      frames(1, steps[f % std::size(steps)]);
+      if (!t.isActive()) break;
+      // The tween keeps 1 / duration as a float.
+      const double perSecond = 1.0f / c.duration;
+      const LoopPhase phase = loopPhase(t.info()->elapsed, c.duration, perSecond, c.loops, c.type);
+      ASSERT_EQ(x(o), EaseTable::get().at(c.ease, phase.progress)) << "frame " << f;
+    }
+    t.kill();
+    destroy(o);
+  }
 }
 
 }  // namespace

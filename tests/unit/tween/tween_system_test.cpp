@@ -159,6 +159,23 @@ TEST_F(TweenTest, DestroyedTargetEndsSilently) {
   EXPECT_TRUE(Log::lines().empty());
 }
 
+// Tweens write through a pointer kept from their creation; a completion that destroys the
+// object of a later tween in the same frame must stop that tween before it writes.
+TEST_F(TweenTest, ATargetDestroyedByACompletionIsNotWrittenLaterInTheFrame) {
+  Object& first = make("first");
+  Object* later = &make("later");
+  tweens::localMoveX(first, 1, 0.1f).onComplete([&] {
+    destroy(*later);
+    later = nullptr;
+  });
+  Tween doomed = tweens::localMoveX(*later, 5, 1).loops(kEndless);
+  for (int f = 0; f < 20 && later != nullptr; ++f) frames(1);
+  ASSERT_EQ(later, nullptr);
+  EXPECT_FALSE(doomed.isActive());  // ended in the frame of the completion, not written
+  frames(1);
+  EXPECT_EQ(TweenSystem::get().count(), 0u);
+}
+
 class Owner : public Component {};
 
 TEST_F(TweenTest, MissingInACompletionIsLoggedAndTheFrameGoesOn) {

@@ -77,37 +77,18 @@ void cacheShakePoints(const ShakeParams& p, ShakePoints& points) {
   points.count = n > ShakePoints::kMax ? -1 : n;
   points.known = 0;
   points.base = baseDegrees(p);
+  if (points.count < 0) return;
+  points.at[0] = {0, 0};
+  points.at[n + 1] = {0, 0};
 }
 
-namespace {
-
-// Works out the kept points after those known, up to point last. Out of line: once a step
-// has reached a segment, no later step up to it comes here.
-[[gnu::noinline]] void learnPoints(const ShakeParams& p, ShakePoints& points, int last) {
+// Out of line: once a step has reached a segment, no later step up to it comes here.
+void learnShakePoints(const ShakeParams& p, ShakePoints& points, int last) {
   for (int i = points.known + 1; i <= last; ++i) {
     const Vec3 v = point(p, points.base, i, points.count);
-    points.at[i - 1] = {v.x, v.y};
+    points.at[i] = {v.x, v.y};
   }
   points.known = last;
-}
-
-}  // namespace
-
-Vec3 shakeOffset(const ShakeParams& p, ShakePoints& points, float e) {
-  const int n = points.count;
-  if (n < 0) return shakeOffset(p, e);
-  if (n == 0 || e <= 0.0f || e >= 1.0f) return {0, 0, 0};
-  float s = e * static_cast<float>(n + 1);
-  int j = std::min(static_cast<int>(s), n);
-  float f = s - static_cast<float>(j);
-  const int last = std::min(j + 1, n);  // the far end of segment j
-  if (last > points.known) learnPoints(p, points, last);
-  // Points 0 and n + 1 are the rest value itself.
-  const Vec2 a = j >= 1 ? points.at[j - 1] : Vec2{0, 0};
-  const Vec2 b = j + 1 <= n ? points.at[j] : Vec2{0, 0};
-  const Vec3 av{a.x, a.y, 0.0f};
-  const Vec3 bv{b.x, b.y, 0.0f};
-  return av + (bv - av) * f;
 }
 
 uint64_t ShakeRandom::next() {

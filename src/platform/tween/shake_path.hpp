@@ -11,6 +11,7 @@
 //
 // The random values come from the shake's seed alone (a hash per point), never from the
 // game's Random, so evaluating the path is pure and costs the same at every progress.
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/core/math.hpp"
@@ -42,18 +43,35 @@ Vec3 shakeOffset(const ShakeParams& p, float e);
 /// every step instead.
 struct ShakePoints {
   static constexpr int kMax = 24;
-  int count = -1;  // points of the shake; -1: none kept, work them out at every step
-  int known = 0;   // points 1..known are worked out
-  float base = 0;  // the direction every point turns from, in degrees
-  Vec2 at[kMax];   // point i (1..known) at at[i - 1]
+  int count = -1;     // points of the shake; -1: none kept, work them out at every step
+  int known = 0;      // points 1..known are worked out
+  float base = 0;     // the direction every point turns from, in degrees
+  Vec2 at[kMax + 2];  // point i (1..known) at at[i]; at[0] and at[count + 1] are the rest
+                      // value itself, so every segment reads its two ends alike
 };
 
 /// Readies `points` for the shake p (after its seed is set); no point is worked out yet.
 void cacheShakePoints(const ShakeParams& p, ShakePoints& points);
 
+/// Works out the kept points after those known, up to point last.
+[[gnu::noinline]] void learnShakePoints(const ShakeParams& p, ShakePoints& points, int last);
+
 /// shakeOffset(p, e), read from the kept points (working out those it needs first): the
-/// same values.
-Vec3 shakeOffset(const ShakeParams& p, ShakePoints& points, float e);
+/// same values. Inline: a running shake comes here every frame.
+inline Vec3 shakeOffset(const ShakeParams& p, ShakePoints& points, float e) {
+  const int n = points.count;
+  if (n < 0) return shakeOffset(p, e);
+  if (n == 0 || !(e > 0.0f && e < 1.0f)) return {0, 0, 0};
+  // n points split the path into n + 1 straight segments, from rest and back to rest.
+  const float s = e * static_cast<float>(n + 1);
+  const int j = std::min(static_cast<int>(s), n);
+  const float f = s - static_cast<float>(j);
+  const int last = std::min(j + 1, n);  // the far end of segment j
+  if (last > points.known) learnShakePoints(p, points, last);
+  const Vec2 a = points.at[j];
+  const Vec2 b = points.at[j + 1];
+  return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, 0.0f};
+}
 
 /// A small, fast generator for shake seeds; deterministic for a given start seed.
 class ShakeRandom {

@@ -28,6 +28,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/tween/ease_table.hpp"
 #include "platform/tween/loop_timeline.hpp"
 #include "platform/tween/shake_path.hpp"
 #include "platform/tween/tween_apply.hpp"
@@ -195,8 +196,10 @@ struct World {
     }
   }
 
-  // The bare floor: eases and writes a float, nothing else.
-  void stepFloats(float dt) {
+  // The bare floor: eases (by the formulas, or from the tween system's tables) and writes a
+  // float, nothing else.
+  template <class Eases>
+  void stepFloats(float dt, Eases eases) {
     float* out = values.data();
     for (PlainFloat& p : floats) {
       p.clock += dt;
@@ -204,9 +207,16 @@ struct World {
       const int k = static_cast<int>(loops);
       float u = static_cast<float>(loops - k);
       if (k & 1) u = 1.0f - u;
-      *out++ = p.from + (p.to - p.from) * evaluate(p.ease, u);
+      *out++ = p.from + (p.to - p.from) * eases(p.ease, u);
     }
     benchmark::DoNotOptimize(values.data());
+  }
+  void stepFloats(float dt) {
+    stepFloats(dt, [](Ease e, float u) { return evaluate(e, u); });
+  }
+  void stepTableFloats(float dt) {
+    const EaseTable& table = EaseTable::get();
+    stepFloats(dt, [&table](Ease e, float u) { return table.at(e, u); });
   }
 
   // The floor: the same eases, the same arithmetic and the same writes (through the same
@@ -274,9 +284,11 @@ void BM_PlainFloatLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainFloatLoop)->Unit(benchmark::kMicrosecond);
 
-// The tween update and both floors in one run, frame by frame, the three taking turns at
-// going first so that none of them always meets the caches the others left. "ratio" is
-// tween time over property-writer time, "float_ratio" tween time over plain-float time.
+// The tween update and the floors in one run, frame by frame, taking turns at going first
+// so that none of them always meets the caches the others left. "ratio" is tween time over
+// property-writer time, "float_ratio" tween time over plain-float time; the tween system
+// eases from tables, and "table_float_ratio" is its time over the plain-float loop easing
+// from the same tables.
 void BM_TweenVsPlainLoop(benchmark::State& state) {
   World& w = world();
   w.startTweens();
@@ -285,25 +297,33 @@ void BM_TweenVsPlainLoop(benchmark::State& state) {
   // The thread's own CPU time, so that other work on the machine taking the core away
   // mid-loop does not land on whichever loop was running then.
   using Clock = bench::ThreadClock;
-  Clock::duration spent[3]{};
+  constexpr int kLoops = 4;
+  Clock::duration spent[kLoops]{};
   auto runLoop = [&w](int which) {
-    if (which == 0) {
-      TweenSystem::get().run(kDt);
-    } else if (which == 1) {
-      w.stepPlain(kDt);
-    } else {
-      w.stepFloats(kDt);
+    switch (which) {
+      case 0:
+        TweenSystem::get().run(kDt);
+        break;
+      case 1:
+        w.stepPlain(kDt);
+        break;
+      case 2:
+        w.stepFloats(kDt);
+        break;
+      default:
+        w.stepTableFloats(kDt);
+        break;
     }
   };
   int first = 0;
   for (auto _ : state) {
-    for (int k = 0; k < 3; ++k) {
-      const int which = (first + k) % 3;
+    for (int k = 0; k < kLoops; ++k) {
+      const int which = (first + k) % kLoops;
       const auto t0 = Clock::now();
       runLoop(which);
       spent[which] += Clock::now() - t0;
     }
-    first = (first + 1) % 3;
+    first = (first + 1) % kLoops;
   }
   const double n = static_cast<double>(state.iterations()) * kTweens;
   auto ns = [n](Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count() / n; };
@@ -312,6 +332,7 @@ void BM_TweenVsPlainLoop(benchmark::State& state) {
   state.counters["float_ns"] = ns(spent[2]);
   state.counters["ratio"] = static_cast<double>(spent[0].count()) / static_cast<double>(spent[1].count());
   state.counters["float_ratio"] = static_cast<double>(spent[0].count()) / static_cast<double>(spent[2].count());
+  state.counters["table_float_ratio"] = static_cast<double>(spent[0].count()) / static_cast<double>(spent[3].count());
   TweenSystem::get().killAll();
 }
 BENCHMARK(BM_TweenVsPlainLoop)->Unit(benchmark::kMicrosecond);

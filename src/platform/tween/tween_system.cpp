@@ -175,7 +175,7 @@ void TweenSystem::noteLoop(TweenRecord& r, const TweenExtra& x) {
   constexpr double kExactInFloat = 0x1p24;
   if (!(whole < kExactInFloat) || !(loops - whole > std::max(Time::kEpsilon * perSecond, kLoopEdge))) return;
   r.loop = static_cast<float>(whole);
-  r.backward = r.loopType == LoopType::Yoyo && std::fmod(whole, 2.0) != 0.0;
+  r.backward = r.loopType == LoopType::Yoyo && (static_cast<int32_t>(whole) & 1) != 0;
   const double finish = x.loops < 0 ? std::numeric_limits<double>::infinity()
                                     : std::max(x.loops, 1) * static_cast<double>(x.duration) - Time::kEpsilon;
   // Two edges short of the next loop: the rounding of clock * perSecond (below 1e-8 of a

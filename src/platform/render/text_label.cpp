@@ -19,9 +19,9 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
       .field("also", &TextLabel::also);
 }
 
-void TextLabel::setCounted(std::string english, int number) {
+void TextLabel::setCounted(std::string english, int count) {
   value = std::move(english);
-  this->number = number;
+  number = count;
 }
 
 std::string TextLabel::shown() const {

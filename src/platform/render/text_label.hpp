@@ -28,8 +28,8 @@ class TextLabel : public Component {
 
   static void Describe(TypeBuilder<TextLabel>& t);
 
-  /// Sets a counted text: english holds "{n}" where number goes ("best {n}").
-  void setCounted(std::string english, int number);
+  /// Sets a counted text: english holds "{n}" where count goes ("best {n}").
+  void setCounted(std::string english, int count);
   /// What the player reads: the text in the language in use, its number filled in.
   std::string shown() const;
   /// The box the text must fit, world units before the object's scale.

@@ -222,7 +222,7 @@ SpriteRenderer& tile(Scene& scene, const char* name, Vec3 at, Vec3 scale, Color 
 // fills the view shows a faint line along the window's edge.
 TEST(SceneRendererEdges, APictureThatFillsTheViewCoversItsLastRowAndColumn) {
   Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
-  for (const auto [w, h] : {std::pair{540, 960}, std::pair{90, 160}, std::pair{1080, 1920}, std::pair{450, 800}}) {
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{90, 160}, std::pair{1080, 1920}, std::pair{450, 800}}) {
     Target target(w, h);
     Scene scene("s", -1);
     scene.create("picture").add<SpriteRenderer>().sprite = Image("full_view");

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace fb {
 namespace {
@@ -153,6 +154,26 @@ float easeFormula(Ease ease, float t) {
       return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;
   }
   return t;
+}
+
+namespace {
+
+template <Ease E>
+float curveOf(float t) {
+  return easeFormula(E, t);  // inlined with E fixed: one curve's expression
+}
+
+template <size_t... I>
+constexpr std::array<EaseCurve, kEaseCount> curves(std::index_sequence<I...>) {
+  return {&curveOf<static_cast<Ease>(I)>...};
+}
+
+constexpr std::array<EaseCurve, kEaseCount> kCurves = curves(std::make_index_sequence<kEaseCount>());
+
+}  // namespace
+
+EaseCurve easeCurve(Ease ease) {
+  return kCurves[static_cast<size_t>(ease)];
 }
 
 std::string_view easeName(Ease ease) {

@@ -37,6 +37,11 @@ float evaluate(Ease ease, float t);
 /// the expo and elastic formulas are up to 2^-10 off 0 and 1, which evaluate() does not show.
 float easeFormula(Ease ease, float t);
 
+/// easeFormula for one curve, as a function of its own: a caller that picks the curve once
+/// calls it without a dispatch on the ease.
+using EaseCurve = float (*)(float t);
+EaseCurve easeCurve(Ease ease);
+
 /// The curve's name as written in code and content: "Linear", "OutBack", "InOutSine", ...
 std::string_view easeName(Ease ease);
 

@@ -29,7 +29,10 @@ EaseTable::EaseTable() {
   samples_.reserve(total);
   for (int e = 0; e < kEaseCount; ++e) {
     const int steps = kSteps[e];
-    if (steps == 0) continue;
+    if (steps == 0) {
+      curves_[e].formula = easeCurve(static_cast<Ease>(e));
+      continue;
+    }
     const size_t first = samples_.size();
     // The formula's own ends, not evaluate()'s pinned 0 and 1: the first and last steps then
     // follow the curve (at() still gives exactly 0 and 1 there).

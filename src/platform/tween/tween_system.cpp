@@ -121,7 +121,7 @@ void TweenSystem::step(uint32_t index, float dt, const EaseTable& eases) {
   }
   r.clock += dt;
   if (!(r.clock < r.until)) {
-    advance(index, *r.target);  // a loop's ends, the last frame: the general way
+    crossLoop(index);  // a loop's ends, the last frame
     return;
   }
   // Within `loop` and clear of its ends: the phase loopPhase works out, bit for bit.
@@ -164,23 +164,43 @@ void TweenSystem::advance(uint32_t index, Tracked& subject) {
   if (phase.finished) finish(index);
 }
 
+void TweenSystem::crossLoop(uint32_t index) {
+  TweenRecord& r = records_[index];
+  const TweenExtra& x = extras_[index];
+  Tracked& subject = *r.target;
+  if (!(r.clock < lastLoopEnd(x))) {
+    advance(index, subject);  // the last frame: the general way, which ends the tween
+    return;
+  }
+  // What advance() works out for a frame short of the end, in the steady tweens' terms.
+  const LoopPhase phase = runningPhase(r.clock, r.perSecond, r.loopType);
+  noteLoop(r, x);
+  writeSteady(r, x, subject, eases_.at(r.ease, phase.progress), turns_);
+}
+
+double TweenSystem::lastLoopEnd(const TweenExtra& x) {
+  if (x.loops < 0) return std::numeric_limits<double>::infinity();
+  return std::max(x.loops, 1) * static_cast<double>(x.duration) - Time::kEpsilon;
+}
+
 void TweenSystem::noteLoop(TweenRecord& r, const TweenExtra& x) {
   r.until = -std::numeric_limits<double>::infinity();
   const double perSecond = r.perSecond;
   const double loops = r.clock > 0.0 ? r.clock * perSecond : 0.0;
-  const double whole = std::floor(loops);
+  // Loop numbers a float cannot hold stay on the general way.
+  constexpr double kExactInFloat = 0x1p24;
+  if (!(loops < kExactInFloat)) return;
+  const int32_t loop = static_cast<int32_t>(loops);  // rounded down: loops >= 0
+  const double whole = loop;
   // Steady frames take over once the phase is clear of the loop's start (a frame within
   // 1e-6 s after a boundary still shows the loop that ended there); the phase only grows
-  // from then on. Loop numbers a float cannot hold stay on the general way.
-  constexpr double kExactInFloat = 0x1p24;
-  if (!(whole < kExactInFloat) || !(loops - whole > std::max(Time::kEpsilon * perSecond, kLoopEdge))) return;
-  r.loop = static_cast<float>(whole);
-  r.backward = r.loopType == LoopType::Yoyo && (static_cast<int32_t>(whole) & 1) != 0;
-  const double finish = x.loops < 0 ? std::numeric_limits<double>::infinity()
-                                    : std::max(x.loops, 1) * static_cast<double>(x.duration) - Time::kEpsilon;
+  // from then on.
+  if (!(loops - whole > std::max(Time::kEpsilon * perSecond, kLoopEdge))) return;
+  r.loop = static_cast<float>(loop);
+  r.backward = r.loopType == LoopType::Yoyo && (loop & 1) != 0;
   // Two edges short of the next loop: the rounding of clock * perSecond (below 1e-8 of a
   // loop for any float loop number) cannot carry a phase past one edge.
-  r.until = std::min(finish, (whole + 1.0 - 2.0 * kLoopEdge) / perSecond);
+  r.until = std::min(lastLoopEnd(x), (whole + 1.0 - 2.0 * kLoopEdge) / perSecond);
 }
 
 void TweenSystem::forgetLoops() {

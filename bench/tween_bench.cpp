@@ -5,12 +5,14 @@
 //   taskset -c 3 ./build/bench/tween_bench
 //   bench/tween_step_instructions.py      instructions per steady step, by callgrind
 //
-// Two floors: a loop that eases and writes the same properties through the engine's property
-// writer, and a loop that eases and writes 10,000 plain floats in one array.
+// The floors: a loop that eases and writes the same properties through the engine's property
+// writer, and a loop that eases and writes 10,000 plain floats in one array, by the ease
+// formulas or from the tween system's own ease tables.
 //
 // Counters: ns_per_tween (one tween's update), allocs_per_frame, and in BM_TweenVsPlainLoop
-// the ratio of the tween update to the property-writer loop over the same objects (ratio)
-// and to the plain-float loop (float_ratio), the three loops taking turns at going first.
+// the ratio of the tween update to the property-writer loop over the same objects (ratio),
+// to the plain-float loop easing by formula (float_ratio) and to the same loop easing from
+// the tables (table_float_ratio), the loops taking turns at going first.
 // BM_ShakeStart/N: ns per shake when N shakes begin in one frame (creation and the frame
 // that begins them). BM_TweenBytes: heap bytes a tween system holds per live tween of the
 // mix.

@@ -30,7 +30,7 @@ EaseTable::EaseTable() {
   for (int e = 0; e < kEaseCount; ++e) {
     const int steps = kSteps[e];
     if (steps == 0) {
-      curves_[e].formula = easeCurve(static_cast<Ease>(e));
+      formulas_[e] = easeCurve(static_cast<Ease>(e));
       continue;
     }
     const size_t first = samples_.size();

@@ -35,7 +35,7 @@ class EaseTable {
   /// The same for t strictly between 0 and 1, which the caller has made sure of.
   float inside(Ease ease, float t) const {
     const Curve& c = curves_[static_cast<uint8_t>(ease)];
-    if (c.samples == nullptr) return c.formula(t);
+    if (c.samples == nullptr) return formulas_[static_cast<uint8_t>(ease)](t);
     const float s = t * c.steps;  // exact: steps is a power of two
     const int i = static_cast<int>(s);
     const float* v = c.samples + i;
@@ -49,9 +49,9 @@ class EaseTable {
   struct Curve {
     const float* samples = nullptr;  // steps + 1 samples, at 0, 1 / steps, ..., 1
     float steps = 0;
-    EaseCurve formula = nullptr;  // the curve worked out, when it has no samples
   };
   Curve curves_[kEaseCount];
+  EaseCurve formulas_[kEaseCount] = {};  // the curves without samples, worked out
   std::vector<float> samples_;
 };
 

@@ -99,7 +99,8 @@ void TweenSystem::run(float deltaSeconds) {
   const uint32_t* listed = slots_.listed().data();
   const size_t n = slots_.listed().size();
   const EaseTable& eases = eases_;
-  for (size_t k = 0; k < n; ++k) step(listed[k], deltaSeconds, eases);
+  const double dt = deltaSeconds;  // converted once: steady frames add it to a double clock
+  for (size_t k = 0; k < n; ++k) step(listed[k], dt, deltaSeconds, eases);
   sweep();
 }
 
@@ -113,10 +114,10 @@ void TweenSystem::checkTargets() {
   });
 }
 
-void TweenSystem::step(uint32_t index, float dt, const EaseTable& eases) {
+void TweenSystem::step(uint32_t index, double dt, float deltaSeconds, const EaseTable& eases) {
   TweenRecord& r = records_[index];
   if (r.flags != kTweenSteadyRunning) {
-    stepGeneral(index, dt);
+    stepGeneral(index, deltaSeconds);
     return;
   }
   r.clock += dt;

@@ -93,7 +93,7 @@ class TweenSystem : public FrameSystem {
   void releaseSlot(uint32_t index);
   std::optional<TweenInfo> info(uint32_t index) const;
 
-  [[gnu::always_inline]] inline void step(uint32_t index, float dt, const EaseTable& eases);
+  [[gnu::always_inline]] inline void step(uint32_t index, double dt, float deltaSeconds, const EaseTable& eases);
   // Paused, fresh, delayed, snapping, incremental, zero-length: everything but the steady case.
   [[gnu::noinline]] void stepGeneral(uint32_t index, float dt);
   // Phase, value, write and, after the last loop, the end of a begun tween.

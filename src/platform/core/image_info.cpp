@@ -1,5 +1,6 @@
 #include "platform/core/image_info.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -48,11 +49,12 @@ std::optional<float> svgLength(const std::string& tag, const char* name) {
   return v;
 }
 
-std::optional<Vec2> svgViewBoxSize(const std::string& tag) {
+// The four numbers of the viewBox attribute of tag: x, y, width, height.
+std::optional<std::array<float, 4>> svgViewBox(const std::string& tag) {
   const auto value = attribute(tag, "viewBox");
   if (!value) return std::nullopt;
   const char* p = value->c_str();  // strtof stops at the terminating zero
-  float v[4];
+  std::array<float, 4> v{};
   for (float& f : v) {
     while (*p == ' ' || *p == ',') ++p;
     char* rest = nullptr;
@@ -60,7 +62,13 @@ std::optional<Vec2> svgViewBoxSize(const std::string& tag) {
     if (rest == p) return std::nullopt;
     p = rest;
   }
-  return Vec2{v[2], v[3]};
+  return v;
+}
+
+std::optional<Vec2> svgViewBoxSize(const std::string& tag) {
+  const auto box = svgViewBox(tag);
+  if (!box) return std::nullopt;
+  return Vec2{(*box)[2], (*box)[3]};
 }
 
 // Where the root <svg> element starts: the first "<svg" followed by a blank, '>' or '/'
@@ -81,6 +89,17 @@ size_t svgTagStart(std::string_view text) {
     ++at;
   }
   return std::string_view::npos;
+}
+
+// The attributes of the tag from text[start] ('<svg') to text[end] ('>'), every blank a
+// space and one leading it, so the attribute search matches the first attribute too.
+std::string attributesOf(std::string_view text, size_t start, size_t end) {
+  std::string tag(text.substr(start + 4, end - start - 4));
+  for (char& c : tag) {
+    if (isSpace(c)) c = ' ';
+  }
+  tag.insert(tag.begin(), ' ');
+  return tag;
 }
 
 bool pictureSize(float v) {
@@ -128,17 +147,20 @@ ImageHeader sniffSvg(std::string_view text) {
   if (!empty && text.find("</svg", end) == std::string_view::npos) {
     return refused("not an SVG picture (cut off: no </svg> end tag)");
   }
-  // The leading blank lets the attribute search match the first attribute too.
-  std::string tag(text.substr(start + 4, end - start - 4));
-  for (char& c : tag) {
-    if (isSpace(c)) c = ' ';
-  }
-  tag.insert(tag.begin(), ' ');
+  const std::string tag = attributesOf(text, start, end);
   const auto w = svgLength(tag, "width");
   const auto h = svgLength(tag, "height");
   if (w && h) return checked({*w, *h});
   if (auto box = svgViewBoxSize(tag)) return checked(*box);
   return refused("no picture size (the <svg> tag needs width and height, or a viewBox)");
+}
+
+std::optional<SvgRoot> svgRoot(std::string_view text) {
+  const size_t start = svgTagStart(text);
+  if (start == std::string_view::npos) return std::nullopt;
+  const size_t end = text.find('>', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  return SvgRoot{start, end, svgViewBox(attributesOf(text, start, end))};
 }
 
 ImageHeader sniffPng(std::string_view bytes) {

@@ -3,6 +3,8 @@
 // and cached. Works without a display, so bounds are the same in headless runs. Reading
 // the size also checks the file against AssetLimits: a file that fails is given a reason
 // ("not an SVG picture (no <svg> tag)") and a size of (0, 0).
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +25,13 @@ struct ImageHeader {
 
 /// The size the root <svg> element of text declares (width and height, else the viewBox).
 ImageHeader sniffSvg(std::string_view text);
+/// Where the root <svg> element's start tag lies in SVG text and the viewBox it gives.
+struct SvgRoot {
+  size_t begin = 0, end = 0;                    // text[begin] is its '<', text[end] its '>'
+  std::optional<std::array<float, 4>> viewBox;  // x, y, width, height in the picture's own units
+};
+/// The root <svg> element of text (as sniffSvg finds it); nullopt when there is none.
+std::optional<SvgRoot> svgRoot(std::string_view text);
 /// The size in the IHDR chunk of PNG bytes (only the first 24 bytes are looked at).
 ImageHeader sniffPng(std::string_view bytes);
 /// The bytes of an image file, or nullopt with problem set: unreadable, empty or larger

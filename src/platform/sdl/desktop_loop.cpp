@@ -82,7 +82,6 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
     engine.addSystem(Phase::Present, *audio_, PhaseSlot::Audio);
   }
   engine.addSystem(Phase::Present, *presenter_, PhaseSlot::Window);
-  pads_ = std::make_unique<GamePad>();
   onWindowSize();
   if (options_.enterFirstScene && !options_.enterFirstScene()) return false;  // the loader said why
   lastTicks_ = SDL_GetPerformanceCounter();
@@ -273,6 +272,9 @@ bool DesktopLoop::step() {
   ++frames_;
   if (frames_ == 1) Log::info("first frame presented after " + std::to_string(SDL_GetTicks()) + " ms");
   if (last || Application::quitRequested()) return false;
+  // Pads start once the first frame is shown: starting SDL's controller support scans the
+  // input devices, and the pads plugged in are announced by the next event poll anyway.
+  if (!pads_) pads_ = std::make_unique<GamePad>();
   return true;
 }
 

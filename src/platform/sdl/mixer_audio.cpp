@@ -14,6 +14,13 @@ namespace fb {
 namespace {
 
 constexpr int kChannels = 32;
+// The rate every sound of the game is made at (scripts/gen_sounds.py). A device at that rate
+// takes a clip as it is read; at 44100 Hz SDL resampled every clip while it loaded, on the
+// main thread: some 30 ms for the music loop, in the frame that enters the first scene. The
+// sound server resamples the mix instead, as it goes.
+constexpr int kRateHz = 22050;
+// Frames per mixing buffer: about 23 ms at kRateHz, the delay before a sound is heard.
+constexpr int kBufferFrames = 512;
 
 int mixVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -21,7 +28,7 @@ int mixVolume(float v) {
 
 bool openDevice() {
   QuietStderr quiet;
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kRateHz, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/image_info.hpp"
 #include "platform/render/particle_system.hpp"
@@ -68,17 +69,18 @@ bool SceneRenderer::reachWindowEdges(SDL_FRect& dst, const View& view) {
   return true;
 }
 
-bool SceneRenderer::settled(uint64_t key, int width, int height) {
+bool SceneRenderer::settled(uint64_t key, int width, int height, const PixelRect& part) {
   // A size is settled when the component was drawn at it for the last few frames in a
   // row, or when it is drawn for the first time. A scale tween changes the rounded size
   // at least every other frame and so keeps using the raster it has.
   constexpr int kSettleFrames = 3;
   auto [it, first] = settled_.try_emplace(key);
   Settled& s = it->second;
-  const bool same = s.width == width && s.height == height && s.frame + 1 >= frame_;
+  const bool same = s.width == width && s.height == height && s.part == part && s.frame + 1 >= frame_;
   s.run = same ? s.run + 1 : 1;
   s.width = width;
   s.height = height;
+  s.part = part;
   s.frame = frame_;
   return first || s.run >= kSettleFrames;
 }
@@ -101,7 +103,7 @@ void SceneRenderer::draw(const DrawList& list, const View& view) {
     clipTo(item.backdrop, view);
     switch (item.kind) {
       case DrawItem::Kind::Sprite:
-        drawSprite(static_cast<const SpriteRenderer&>(*item.component), item.pose, view, item.overlay);
+        drawSprite(static_cast<const SpriteRenderer&>(*item.component), item.pose, view, item.backdrop, item.overlay);
         break;
       case DrawItem::Kind::Text:
         drawText(static_cast<const TextLabel&>(*item.component), item.pose, view);
@@ -120,7 +122,8 @@ void SceneRenderer::countPixels(const SDL_FRect& dst) {
   if (w > 0 && h > 0) pixelsDrawn_ += static_cast<double>(w) * static_cast<double>(h);
 }
 
-void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool overlay) {
+void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop,
+                               bool overlay) {
   const Vec2 natural = imagePixelSize(s.sprite);
   if (natural.x <= 0 || natural.y <= 0) return;
   const float toScreen = view.pixelsPerUnit / kSvgPixelsPerUnit;
@@ -129,16 +132,24 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
   if (w < 0.5f || h < 0.5f) return;
   const int iw = std::max(1, pixels(w));
   const int ih = std::max(1, pixels(h));
-  const bool exact = settled(keyOf(s), iw, ih);
-  const TextureCache::Raster r =
-      textures_.get(s.sprite, iw, ih, exact, pixels(natural.x * toScreen), pixels(natural.y * toScreen));
-  if (!r.texture) return;
   const Vec2 c = view.toPixels(pose.position);
   SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-  if (overlay && !reachWindowEdges(dst, view)) return;
   int flip = SDL_FLIP_NONE;
   if (s.flipX != (pose.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (pose.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+  // An upright backdrop is rasterized for the part of it the target shows: most of its
+  // bleed lies past the edges of any one window.
+  std::optional<PixelRect> part;
+  if (backdrop && !overlay && flip == SDL_FLIP_NONE && pose.rotation == 0.0f) {
+    part = RasterCrop::visible(dst, iw, ih, targetWidth_, targetHeight_);
+    if (part->empty()) return;
+  }
+  const bool exact = settled(keyOf(s), iw, ih, part.value_or(PixelRect{}));
+  const TextureCache::Raster r =
+      textures_.get(s.sprite, iw, ih, exact, pixels(natural.x * toScreen), pixels(natural.y * toScreen), part);
+  if (!r.texture) return;
+  if (r.part != PixelRect{0, 0, iw, ih}) dst = RasterCrop::place(r.part, dst, iw, ih);
+  if (overlay && !reachWindowEdges(dst, view)) return;
   SDL_SetTextureColorMod(r.texture, channel(s.color.r), channel(s.color.g), channel(s.color.b));
   SDL_SetTextureAlphaMod(r.texture, channel(s.color.a));
   // World angles turn counterclockwise, SDL's clockwise on a y-down screen.

@@ -26,8 +26,9 @@ class SceneRenderer {
 
   /// Fills the whole target with the colour under every scene.
   void clear();
-  /// Draws the items in order. Backdrop items cover the whole target; everything else is
-  /// clipped to the view's 9:16 area.
+  /// Draws the items in order. Backdrop items cover the whole target (an upright one from
+  /// a raster of the part the target shows); everything else is clipped to the view's 9:16
+  /// area.
   void draw(const DrawList& list, const View& view);
   /// Builds the list of the current scene and survivors (what the filter lets in) and draws it.
   void drawCurrent(const View& view, DrawFilter filter = DrawFilter::Everything);
@@ -44,10 +45,11 @@ class SceneRenderer {
     int width = 0, height = 0;
     uint64_t frame = 0;  // last frame drawn
     int run = 0;         // frames in a row at this size
+    PixelRect part;      // of a backdrop, the part of its raster drawn
   };
-  bool settled(uint64_t key, int width, int height);
+  bool settled(uint64_t key, int width, int height, const PixelRect& part = {});
   void clipTo(bool wholeTarget, const View& view);
-  void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool overlay);
+  void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop, bool overlay);
   /// An overlay's target rectangle: edges past the view's move on to the target's edges and
   /// the clip comes off. False when it lies wholly beside the view (then it is not drawn).
   bool reachWindowEdges(SDL_FRect& dst, const View& view);

@@ -41,8 +41,8 @@ void TextureCache::beginFrame() {
 // edge of a picture that fills the view. Asking for the larger ratio both ways fills the
 // raster up to the size asked for; the fraction of a pixel of picture beyond it is not drawn.
 TextureCache::PixelSize TextureCache::fillingSvgSize(Vec2 natural, PixelSize size) {
-  if (natural.x <= 0 || natural.y <= 0) return size;
-  const float scale = std::max(static_cast<float>(size.width) / natural.x, static_cast<float>(size.height) / natural.y);
+  const float scale = RasterCrop::rasterScale(natural, size.width, size.height);
+  if (scale <= 0) return size;
   constexpr float kRoundingSlack = 1e-3f;  // pixels: a product that lands on a whole number stays there
   return {std::max(size.width, static_cast<int>(std::ceil(natural.x * scale - kRoundingSlack))),
           std::max(size.height, static_cast<int>(std::ceil(natural.y * scale - kRoundingSlack)))};
@@ -62,17 +62,28 @@ const ImageSource* TextureCache::source(const Image& image) {
   return &sources_.emplace(image.id(), std::move(*loaded)).first->second;
 }
 
-SurfacePtr TextureCache::rasterize(const ImageSource& source, PixelSize size, std::string& problem) const {
-  const auto [width, height] = size;
-  if (!source.png) {
-    const PixelSize filled = fillingSvgSize(source.pixels, size);
-    if (disk_) {
-      if (SurfacePtr kept = disk_->load(source.svg, filled.width, filled.height)) return kept;
-    }
-    SurfacePtr made = AssetCheck::decodeSvg(source.svg, filled.width, filled.height, problem);
-    if (made && disk_) disk_->store(source.svg, filled.width, filled.height, *made);
-    return made;
+SurfacePtr TextureCache::rasterizeSvg(std::string_view svg, PixelSize size, std::string& problem) const {
+  if (disk_) {
+    if (SurfacePtr kept = disk_->load(svg, size.width, size.height)) return kept;
   }
+  SurfacePtr made = AssetCheck::decodeSvg(svg, size.width, size.height, problem);
+  if (made && disk_) disk_->store(svg, size.width, size.height, *made);
+  return made;
+}
+
+SurfacePtr TextureCache::rasterize(const ImageSource& source, RasterKey& key, std::string& problem) const {
+  const int width = key.width, height = key.height;
+  if (!source.png) {
+    if (!key.isWhole()) {
+      // The cut text differs for every part, so the disk cache files each part apart.
+      const float scale = RasterCrop::rasterScale(source.pixels, width, height);
+      if (auto cut = RasterCrop::svg(source.svg, source.pixels, scale, key.part))
+        return rasterizeSvg(*cut, {key.part.width, key.part.height}, problem);
+      key = RasterKey::whole(width, height);  // a viewBox that cannot be cut
+    }
+    return rasterizeSvg(source.svg, fillingSvgSize(source.pixels, {width, height}), problem);
+  }
+  key = RasterKey::whole(width, height);  // a PNG is resampled whole
   SDL_Surface* src = source.png.get();
   SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) {
@@ -88,11 +99,11 @@ SurfacePtr TextureCache::rasterize(const ImageSource& source, PixelSize size, st
   return out;
 }
 
-TextureCache::Shelf::Entry* TextureCache::make(const Image& image, PixelSize size) {
+TextureCache::Shelf::Entry* TextureCache::make(const Image& image, RasterKey key) {
   const ImageSource* src = source(image);
   if (!src) return nullptr;
   std::string problem;
-  SurfacePtr surface = rasterize(*src, size, problem);
+  SurfacePtr surface = rasterize(*src, key, problem);
   if (!surface) {
     broken_.insert(image.id());
     Log::error(src->file + ": " + problem);
@@ -101,25 +112,41 @@ TextureCache::Shelf::Entry* TextureCache::make(const Image& image, PixelSize siz
   SDL_Texture* texture = uploadTexture(renderer_, surface.get());
   // An SVG raster may be a pixel larger than asked for (see fillingSvgSize); its part of
   // the size asked for is the part the picture covers to the edge, and the part drawn.
-  const int w = std::min(surface->w, size.width), h = std::min(surface->h, size.height);
+  const int w = std::min(surface->w, key.part.width), h = std::min(surface->h, key.part.height);
   if (!texture) return nullptr;
   ++rasterizations_;
   ++madeThisFrame_;
-  return &shelf_.add(image.id(), size, texture, w, h);
+  return &shelf_.add(image.id(), key, texture, w, h);
+}
+
+TextureCache::Shelf::Entry* TextureCache::holding(uint32_t id, const RasterKey& key) {
+  auto* list = shelf_.shelf(id);
+  if (!list) return nullptr;
+  for (Shelf::Entry& e : *list) {
+    if (e.size.width == key.width && e.size.height == key.height && e.size.part.contains(key.part)) return &e;
+  }
+  return nullptr;
 }
 
 TextureCache::Raster TextureCache::get(const Image& image, int width, int height, bool rasterize, int baseWidth,
-                                       int baseHeight) {
-  const PixelSize wanted{std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide)};
-  const PixelSize base{std::clamp(baseWidth, 1, kMaxSide), std::clamp(baseHeight, 1, kMaxSide)};
+                                       int baseHeight, std::optional<PixelRect> part) {
+  const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
+  const RasterKey base = RasterKey::whole(std::clamp(baseWidth, 1, kMaxSide), std::clamp(baseHeight, 1, kMaxSide));
+  RasterKey wanted = RasterKey::whole(w, h);
+  // A part is in the pixels of the size asked for; a size past the largest raster is drawn whole.
+  if (part && w == width && h == height) {
+    if (part->empty() || !wanted.part.contains(*part)) return {};
+    wanted.part = *part;
+  }
   if (broken_.count(image.id())) return {};
   Shelf::Entry* hit = shelf_.find(image.id(), wanted);
+  if (!hit) hit = holding(image.id(), wanted);
   if (!hit && rasterize && madeThisFrame_ < kRastersPerFrame) hit = make(image, wanted);
   if (!hit) {
-    // The smallest raster at least as large as wanted, else the base raster, else a new base raster.
+    // The smallest whole raster at least as large as wanted, else the base raster, else a new base raster.
     if (auto* list = shelf_.shelf(image.id())) {
       for (Shelf::Entry& e : *list) {
-        if (e.width >= wanted.width && (!hit || e.width < hit->width)) hit = &e;
+        if (e.size.isWhole() && e.width >= w && (!hit || e.width < hit->width)) hit = &e;
       }
     }
     if (!hit) hit = shelf_.find(image.id(), base);
@@ -127,7 +154,9 @@ TextureCache::Raster TextureCache::get(const Image& image, int width, int height
   }
   if (!hit) return {};
   const Shelf::Entry& e = shelf_.use(*hit);
-  return {e.texture, e.width, e.height};
+  // Only rasters of the size asked for are parts; any whole raster stands for the whole picture.
+  const PixelRect shown = e.size.isWhole() ? PixelRect{0, 0, width, height} : e.size.part;
+  return {e.texture, e.width, e.height, shown};
 }
 
 SDL_Texture* TextureCache::softDot() {

@@ -4,7 +4,9 @@
 // passes its memory budget; then the least recently used go. A size that changes every
 // frame (a scale tween) is drawn from the nearest raster instead, so a tween costs no
 // rasterization per frame. A file that cannot be decoded (AssetCheck) is reported once and
-// not drawn; the scene goes on without it.
+// not drawn; the scene goes on without it. A backdrop may ask for a part of its picture
+// only (RasterCrop): an SVG is then rasterized for that part alone, on the whole raster's
+// pixel grid, and kept under the part.
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 #include "platform/core/asset.hpp"
 #include "platform/sdl/asset_check.hpp"
+#include "platform/sdl/raster_crop.hpp"
 #include "platform/sdl/raster_disk_cache.hpp"
 #include "platform/sdl/raster_shelf.hpp"
 
@@ -25,6 +28,7 @@ class TextureCache {
   struct Raster {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // the part of the texture to draw, from its top-left corner
+    PixelRect part;             // what it shows of the picture at the size asked for, in those pixels
   };
 
   explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = 48u << 20);
@@ -34,8 +38,11 @@ class TextureCache {
 
   /// A texture to draw image at width x height pixels. With rasterize, an exact raster is
   /// made when there is none (the size is settled); otherwise the nearest existing one is
-  /// used, or the image's raster at baseWidth x baseHeight (its size at scale 1).
-  Raster get(const Image& image, int width, int height, bool rasterize, int baseWidth, int baseHeight);
+  /// used, or the image's raster at baseWidth x baseHeight (its size at scale 1). With part
+  /// (pixels of the width x height raster), a raster of that part is enough; the one handed
+  /// out may hold more of the picture (Raster::part says what), never less of that part.
+  Raster get(const Image& image, int width, int height, bool rasterize, int baseWidth, int baseHeight,
+             std::optional<PixelRect> part = std::nullopt);
   /// A 64x64 white dot with soft edges, for particles without an image.
   SDL_Texture* softDot();
   /// SVG rasters are also looked for in, and kept in, cache (not owned; null: none).
@@ -54,10 +61,22 @@ class TextureCache {
     int width = 0, height = 0;
     bool operator==(const PixelSize&) const = default;
   };
-  using Shelf = RasterShelf<uint32_t, PixelSize>;  // keyed by image id
+  /// A raster on the shelf: the picture at width x height, or the part of it that part names.
+  struct RasterKey {
+    int width = 0, height = 0;
+    PixelRect part;
+    static RasterKey whole(int width, int height) { return {width, height, {0, 0, width, height}}; }
+    bool isWhole() const { return part == PixelRect{0, 0, width, height}; }
+    bool operator==(const RasterKey&) const = default;
+  };
+  using Shelf = RasterShelf<uint32_t, RasterKey>;  // keyed by image id
   const ImageSource* source(const Image& image);
-  SurfacePtr rasterize(const ImageSource& source, PixelSize size, std::string& problem) const;
-  Shelf::Entry* make(const Image& image, PixelSize size);
+  /// The raster of key; key becomes the whole picture when its part cannot be cut out.
+  SurfacePtr rasterize(const ImageSource& source, RasterKey& key, std::string& problem) const;
+  SurfacePtr rasterizeSvg(std::string_view svg, PixelSize size, std::string& problem) const;
+  Shelf::Entry* make(const Image& image, RasterKey key);
+  /// A raster of key's size holding key's part (the whole picture holds every part).
+  Shelf::Entry* holding(uint32_t id, const RasterKey& key);
   static PixelSize fillingSvgSize(Vec2 natural, PixelSize size);
 
   SDL_Renderer* renderer_;

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include "platform/core/assets.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
+#include "platform/sdl/asset_check.hpp"
 
 namespace fb {
 namespace {
@@ -198,6 +203,7 @@ class Target {
     return static_cast<const uint32_t*>(surface_->pixels)[y * (surface_->pitch / 4) + x] & 0xFFFFFFu;
   }
   const View& view() const { return view_; }
+  SceneRenderer& drawer() { return *drawer_; }
 
  private:
   SDL_Surface* surface_;
@@ -309,6 +315,71 @@ TEST(SceneRendererOverlay, AnOverlayOverTheViewReachesTheWindowEdgesAndOneParked
     EXPECT_EQ(target.px(2, 45), c.left) << "x " << c.x;
     EXPECT_EQ(target.px(70, 45), c.mid) << "x " << c.x;
     EXPECT_EQ(target.px(157, 45), c.right) << "x " << c.x;
+  }
+}
+
+// bleed_edges is a 1800 x 1400 backdrop of hard edges; in these targets it lands on whole
+// pixels, so its raster is drawn without resampling and each target pixel is one raster
+// pixel. Drawn as a backdrop it is rasterized only for the part the target shows, yet every
+// pixel equals the whole raster's at that place: where it is first drawn, and after it
+// moves (the part changes, as it does when the window changes shape).
+TEST(SceneRendererBackdrop, APartOfTheBackdropGivesTheWholeRastersPixels) {
+  struct Case {
+    int w, h;
+    int left, top;  // where the 288 x 224 (or 162 x 126) raster's corner lands, pixels
+    Vec3 move;      // world units, whole pixels within the bleed
+  };
+  const Case cases[] = {
+      {90, 160, -99, -32, {1, -1, 0}},  // 9:16, 16 pixels a unit
+      {160, 90, -1, -18, {0, -1, 0}},   // 16:9, 9 pixels a unit: a pixel of bleed left and right
+      {90, 210, -99, -7, {2, 0, 0}},    // 9:21: 7 pixels above and below
+  };
+  Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
+  const std::string svg = [] {
+    std::ifstream in(FB_SOURCE_DIR "/tests/unit/sdl/assets/art/bleed_edges.svg", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  for (const auto& c : cases) {
+    Target target(c.w, c.h);
+    const float perUnit = target.view().pixelsPerUnit;
+    const int rasterW = static_cast<int>(std::lround(18 * perUnit)),
+              rasterH = static_cast<int>(std::lround(14 * perUnit));
+    std::string problem;
+    SurfacePtr decoded = AssetCheck::decodeSvg(svg, rasterW, rasterH, problem);
+    ASSERT_NE(decoded, nullptr) << problem;
+    SurfacePtr whole(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    auto expectWholeRaster = [&](int left, int top, const char* when) {
+      ASSERT_TRUE(left <= 0 && top <= 0 && left + rasterW >= c.w && top + rasterH >= c.h)
+          << "the raster covers the target";
+      int worst = 0;
+      for (int y = 0; y < c.h; ++y) {
+        for (int x = 0; x < c.w; ++x) {
+          const uint32_t want =
+              static_cast<const uint32_t*>(whole->pixels)[(y - top) * (whole->pitch / 4) + (x - left)];
+          const uint32_t got = target.px(x, y);
+          for (int shift = 0; shift < 24; shift += 8) {
+            worst = std::max(worst,
+                             std::abs(static_cast<int>(got >> shift & 0xFF) - static_cast<int>(want >> shift & 0xFF)));
+          }
+        }
+      }
+      EXPECT_LE(worst, 2) << c.w << "x" << c.h << " " << when;
+    };
+    Scene scene("s", -1);
+    Object& back = scene.create("bg");
+    back.setBackdrop(true);
+    back.add<SpriteRenderer>().sprite = Image("bleed_edges");
+    target.draw(scene);
+    expectWholeRaster(c.left, c.top, "first drawn");
+    // Only the part was made.
+    EXPECT_LT(target.drawer().textures().bytes(), static_cast<size_t>(rasterW) * rasterH * 4) << c.w << "x" << c.h;
+    back.setLocalPosition(c.move);
+    const int dx = static_cast<int>(std::lround(c.move.x * perUnit)),
+              dy = -static_cast<int>(std::lround(c.move.y * perUnit));
+    target.draw(scene);
+    expectWholeRaster(c.left + dx, c.top + dy, "moved");
+    for (int i = 0; i < 4; ++i) target.draw(scene);  // settled: a raster of the new part
+    expectWholeRaster(c.left + dx, c.top + dy, "moved and settled");
   }
 }
 

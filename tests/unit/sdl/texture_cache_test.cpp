@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
@@ -120,6 +121,68 @@ TEST_F(TextureCacheTest, ABrokenImageIsReportedOnceAndNotDrawn) {
   EXPECT_EQ(linesStarting("art/t/cut.png: cannot be decoded ("), 1);
   EXPECT_EQ(linesStarting("art/t/garbage.svg: not an SVG picture (no <svg> tag)"), 1);
   fs::remove_all(root);
+}
+
+// Parts of one picture asked for in turn (a backdrop as the window changes shape): a part
+// is rasterized alone, at its own size; a part that a raster of the same size holds is drawn
+// from it; an unsettled size falls back to a whole raster.
+TEST_F(TextureCacheTest, APartIsRasterizedAloneAndDrawnFromAnyRasterThatHoldsIt) {
+  struct Case {
+    int size;  // of the whole raster the part belongs to
+    PixelRect part;
+    bool rasterize;
+    PixelRect shown;  // the part of the picture at that size the raster handed out holds
+    uint64_t rasterizations;
+  };
+  const Case cases[] = {
+      {96, {10, 20, 30, 40}, true, {10, 20, 30, 40}, 1},  // made for the part alone
+      {96, {12, 22, 10, 10}, true, {10, 20, 30, 40}, 1},  // held by the first
+      {96, {50, 50, 30, 30}, true, {50, 50, 30, 30}, 2},  // another part: made too
+      {48, {0, 0, 10, 10}, false, {0, 0, 48, 48}, 3},     // unsettled: the whole base raster, made once
+      {96, {60, 10, 36, 20}, false, {0, 0, 96, 96}, 3},   // unsettled: the whole raster there is
+      {96, {0, 0, 96, 96}, true, {0, 0, 96, 96}, 3},      // the whole picture is a part too
+  };
+  TextureCache cache(renderer_);
+  const Image square("square");
+  for (const auto& c : cases) {
+    cache.beginFrame();
+    const auto r = cache.get(square, c.size, c.size, c.rasterize, 96, 96, c.part);
+    ASSERT_NE(r.texture, nullptr);
+    EXPECT_EQ(r.part, c.shown) << c.part.x << "," << c.part.y;
+    EXPECT_EQ(cache.rasterizations(), c.rasterizations) << c.part.x << "," << c.part.y;
+    // A part's texture is the part's size: only the whole raster is 96 x 96.
+    const bool whole = c.shown == PixelRect{0, 0, c.size, c.size};
+    EXPECT_EQ(r.width, whole ? 96 : c.shown.width);
+    EXPECT_EQ(r.height, whole ? 96 : c.shown.height);
+  }
+  EXPECT_EQ(cache.bytes(), (30u * 40 + 30 * 30 + 96 * 96) * 4);
+}
+
+// The disk keeps each part apart: another part is another file, the same part a hit.
+TEST_F(TextureCacheTest, TheDiskCacheFilesEachPartApart) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("fb_texture_parts_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  const RasterDiskCache disk(folder);
+  auto files = [&] { return std::distance(fs::directory_iterator(folder), fs::directory_iterator()); };
+  const Image square("square");
+  {
+    TextureCache cache(renderer_);
+    cache.keepRastersIn(&disk);
+    cache.get(square, 96, 96, true, 96, 96, PixelRect{0, 0, 40, 96});
+    cache.get(square, 96, 96, true, 96, 96, PixelRect{50, 0, 40, 96});
+  }
+  EXPECT_EQ(files(), 2);
+  std::vector<fs::file_time_type> written;
+  for (const auto& f : fs::directory_iterator(folder)) written.push_back(f.last_write_time());
+  TextureCache later(renderer_);  // a later run
+  later.keepRastersIn(&disk);
+  const auto r = later.get(square, 96, 96, true, 96, 96, PixelRect{50, 0, 40, 96});
+  EXPECT_EQ(r.width, 40);
+  std::vector<fs::file_time_type> after;
+  for (const auto& f : fs::directory_iterator(folder)) after.push_back(f.last_write_time());
+  EXPECT_EQ(after, written);  // read back, not rasterized and written again
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST(RasterCrop, AWindowGetsThePartOfTheBackdropItShowsAndAPixelMore) {
 // spare on each side, unless the raster ends first (a target wider than 16:9 or taller than
 // 9:21 shows the whole backdrop and the clear colour beyond).
 TEST(RasterCrop, ThePartCoversTheTargetWithOnePixelToSpare) {
-  for (const auto [w, h] : {std::pair{540, 960}, std::pair{1920, 1080}, std::pair{540, 1170}, std::pair{450, 1050},
-                            std::pair{90, 160}, std::pair{4000, 900}, std::pair{333, 2001}}) {
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1920, 1080}, std::pair{540, 1170}, std::pair{450, 1050},
+                             std::pair{90, 160}, std::pair{4000, 900}, std::pair{333, 2001}}) {
     const Drawn d = backdropIn(w, h);
     const PixelRect part = RasterCrop::visible(d.dst, d.width, d.height, w, h);
     const SDL_FRect at = RasterCrop::place(part, d.dst, d.width, d.height);

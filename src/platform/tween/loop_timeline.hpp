@@ -3,6 +3,7 @@
 // their loops agree to the frame. Inline: it runs once per tween per frame.
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "platform/core/time.hpp"
 #include "platform/tween/tween_types.hpp"
@@ -36,6 +37,13 @@ inline LoopPhase runningPhase(double seconds, double perSecond, LoopType type) {
   return phase;
 }
 
+/// The running time at which the last of `loops` loops of `duration` seconds is over, less
+/// the microsecond a boundary may be missed by (see loopPhase); infinite when endless.
+inline double lastLoopEnd(float duration, int loops) {
+  if (loops < 0) return std::numeric_limits<double>::infinity();
+  return std::max(loops, 1) * static_cast<double>(duration) - Time::kEpsilon;
+}
+
 /// Phase after `seconds` of running time (delay excluded) for loops of `duration` seconds.
 /// loops < 0 means endless; 0 counts as 1. A loop boundary reached within 1e-6 s belongs
 /// to the loop that ends there, so the frame that reaches it shows that loop's end value
@@ -45,9 +53,8 @@ inline LoopPhase runningPhase(double seconds, double perSecond, LoopType type) {
 inline LoopPhase loopPhase(double seconds, float duration, double perSecond, int loops, LoopType type) {
   const bool endless = loops < 0;
   const int count = loops < 1 ? 1 : loops;
-  if (duration > 0.0f && (endless || seconds < count * static_cast<double>(duration) - Time::kEpsilon)) {
+  if (duration > 0.0f && (endless || seconds < lastLoopEnd(duration, loops)))
     return runningPhase(seconds, perSecond, type);
-  }
   LoopPhase phase;
   phase.loop = duration <= 0.0f && endless ? 0 : count - 1;
   phase.progress = 1.0f;

@@ -99,8 +99,8 @@ void TweenSystem::run(float deltaSeconds) {
   const uint32_t* listed = slots_.listed().data();
   const size_t n = slots_.listed().size();
   const EaseTable& eases = eases_;
-  const double dt = deltaSeconds;  // converted once: steady frames add it to a double clock
-  for (size_t k = 0; k < n; ++k) step(listed[k], dt, deltaSeconds, eases);
+  const double dt = deltaSeconds;  // converted once: every step adds it to a double clock
+  for (size_t k = 0; k < n; ++k) step(listed[k], dt, eases);
   sweep();
 }
 
@@ -114,10 +114,10 @@ void TweenSystem::checkTargets() {
   });
 }
 
-void TweenSystem::step(uint32_t index, double dt, float deltaSeconds, const EaseTable& eases) {
+void TweenSystem::step(uint32_t index, double dt, const EaseTable& eases) {
   TweenRecord& r = records_[index];
   if (r.flags != kTweenSteadyRunning) {
-    stepGeneral(index, deltaSeconds);
+    stepGeneral(index, dt);
     return;
   }
   r.clock += dt;
@@ -130,7 +130,7 @@ void TweenSystem::step(uint32_t index, double dt, float deltaSeconds, const Ease
   writeSteady(r, extras_[index], *r.target, eases.inside(r.ease, r.backward ? 1.0f - p : p), turns_);
 }
 
-void TweenSystem::stepGeneral(uint32_t index, float dt) {
+void TweenSystem::stepGeneral(uint32_t index, double dt) {
   TweenRecord& r = records_[index];
   constexpr uint8_t kState = kTweenAlive | kTweenDying | kTweenPaused | kTweenFresh | kTweenBegun;
   const uint8_t state = r.flags & kState;
@@ -169,7 +169,7 @@ void TweenSystem::crossLoop(uint32_t index) {
   TweenRecord& r = records_[index];
   const TweenExtra& x = extras_[index];
   Tracked& subject = *r.target;
-  if (!(r.clock < lastLoopEnd(x))) {
+  if (!(r.clock < lastLoopEnd(x.duration, x.loops))) {
     advance(index, subject);  // the last frame: the general way, which ends the tween
     return;
   }
@@ -177,11 +177,6 @@ void TweenSystem::crossLoop(uint32_t index) {
   const LoopPhase phase = runningPhase(r.clock, r.perSecond, r.loopType);
   noteLoop(r, x);
   writeSteady(r, x, subject, eases_.at(r.ease, phase.progress), turns_);
-}
-
-double TweenSystem::lastLoopEnd(const TweenExtra& x) {
-  if (x.loops < 0) return std::numeric_limits<double>::infinity();
-  return std::max(x.loops, 1) * static_cast<double>(x.duration) - Time::kEpsilon;
 }
 
 void TweenSystem::noteLoop(TweenRecord& r, const TweenExtra& x) {
@@ -201,7 +196,7 @@ void TweenSystem::noteLoop(TweenRecord& r, const TweenExtra& x) {
   r.backward = r.loopType == LoopType::Yoyo && (loop & 1) != 0;
   // Two edges short of the next loop: the rounding of clock * perSecond (below 1e-8 of a
   // loop for any float loop number) cannot carry a phase past one edge.
-  r.until = std::min(lastLoopEnd(x), (whole + 1.0 - 2.0 * kLoopEdge) / perSecond);
+  r.until = std::min(lastLoopEnd(x.duration, x.loops), (whole + 1.0 - 2.0 * kLoopEdge) / perSecond);
 }
 
 void TweenSystem::forgetLoops() {

@@ -93,15 +93,13 @@ class TweenSystem : public FrameSystem {
   void releaseSlot(uint32_t index);
   std::optional<TweenInfo> info(uint32_t index) const;
 
-  [[gnu::always_inline]] inline void step(uint32_t index, double dt, float deltaSeconds, const EaseTable& eases);
+  [[gnu::always_inline]] inline void step(uint32_t index, double dt, const EaseTable& eases);
   // Paused, fresh, delayed, snapping, incremental, zero-length: everything but the steady case.
-  [[gnu::noinline]] void stepGeneral(uint32_t index, float dt);
+  [[gnu::noinline]] void stepGeneral(uint32_t index, double dt);
   // Phase, value, write and, after the last loop, the end of a begun tween.
   [[gnu::noinline]] void advance(uint32_t index, Tracked& subject);
   // A steady frame at the ends of a loop: the phase worked out whole, then the loop noted.
   [[gnu::noinline]] void crossLoop(uint32_t index);
-  // The clock at which the last loop is over (infinite when endless).
-  static double lastLoopEnd(const TweenExtra& x);
   // Where a steady tween's loop stands, for the steady frames that follow.
   static void noteLoop(TweenRecord& r, const TweenExtra& x);
   // Sends every tween's next frame the general way (a frame that went back in time).

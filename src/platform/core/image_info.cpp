@@ -20,10 +20,6 @@ namespace {
 
 constexpr float kPixelsPerUnit = 100.0f;
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\n' || c == '\t' || c == '\r';
-}
-
 // The quoted value of an attribute of tag (whose blanks are all spaces); nullopt when absent.
 std::optional<std::string> attribute(const std::string& tag, const char* name) {
   const std::string key = std::string(" ") + name + "=";
@@ -84,7 +80,7 @@ size_t svgTagStart(std::string_view text) {
     }
     if (text.substr(at, 4) == "<svg" && at + 4 < text.size()) {
       const char next = text[at + 4];
-      if (isSpace(next) || next == '>' || next == '/') return at;
+      if (isXmlBlank(next) || next == '>' || next == '/') return at;
     }
     ++at;
   }
@@ -96,7 +92,7 @@ size_t svgTagStart(std::string_view text) {
 std::string attributesOf(std::string_view text, size_t start, size_t end) {
   std::string tag(text.substr(start + 4, end - start - 4));
   for (char& c : tag) {
-    if (isSpace(c)) c = ' ';
+    if (isXmlBlank(c)) c = ' ';
   }
   tag.insert(tag.begin(), ' ');
   return tag;

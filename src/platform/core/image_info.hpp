@@ -23,6 +23,11 @@ struct ImageHeader {
   bool ok() const { return problem.empty(); }
 };
 
+/// A blank between XML names and attributes: space, tab, newline or carriage return.
+inline bool isXmlBlank(char c) {
+  return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
 /// The size the root <svg> element of text declares (width and height, else the viewBox).
 ImageHeader sniffSvg(std::string_view text);
 /// Where the root <svg> element's start tag lies in SVG text and the viewBox it gives.

@@ -12,22 +12,18 @@
 namespace fb {
 namespace {
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\n' || c == '\t' || c == '\r';
-}
-
 // Removes every name="..." (or '...') attribute from the start tag text.
 void removeAttribute(std::string& tag, std::string_view name) {
   size_t at = 0;
   while ((at = tag.find(name, at)) != std::string::npos) {
     size_t eq = at + name.size();
-    while (eq < tag.size() && isBlank(tag[eq])) ++eq;
-    if (at == 0 || !isBlank(tag[at - 1]) || eq >= tag.size() || tag[eq] != '=') {
+    while (eq < tag.size() && isXmlBlank(tag[eq])) ++eq;
+    if (at == 0 || !isXmlBlank(tag[at - 1]) || eq >= tag.size() || tag[eq] != '=') {
       at += name.size();  // part of another name (stroke-width) or a value
       continue;
     }
     size_t quote = eq + 1;
-    while (quote < tag.size() && isBlank(tag[quote])) ++quote;
+    while (quote < tag.size() && isXmlBlank(tag[quote])) ++quote;
     if (quote >= tag.size() || (tag[quote] != '"' && tag[quote] != '\'')) return;
     const size_t close = tag.find(tag[quote], quote + 1);
     if (close == std::string::npos) return;

@@ -81,20 +81,36 @@ SurfacePtr TextureCache::rasterize(const ImageSource& source, RasterKey& key, st
         return rasterizeSvg(*cut, {key.part.width, key.part.height}, problem);
       key = RasterKey::whole(width, height);  // a viewBox that cannot be cut
     }
-    return rasterizeSvg(source.svg, fillingSvgSize(source.pixels, {width, height}), problem);
+    const PixelSize filling = fillingSvgSize(source.pixels, {width, height});
+    if (filling.width - width <= 1 && filling.height - height <= 1) return rasterizeSvg(source.svg, filling, problem);
+    // A size of another shape than the picture's (a drink squashed to its level) is the
+    // whole picture squashed, not the part of it a raster of the picture's shape would hold.
+    SurfacePtr uniform = rasterizeSvg(source.svg, withinMaxSide(filling), problem);
+    return uniform ? resample(*uniform, width, height, problem) : nullptr;
   }
   key = RasterKey::whole(width, height);  // a PNG is resampled whole
-  SDL_Surface* src = source.png.get();
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  return resample(*source.png, width, height, problem);
+}
+
+TextureCache::PixelSize TextureCache::withinMaxSide(PixelSize size) {
+  const int longest = std::max(size.width, size.height);
+  if (longest <= kMaxSide) return size;
+  const double k = static_cast<double>(kMaxSide) / longest;
+  return {std::max(1, static_cast<int>(size.width * k)), std::max(1, static_cast<int>(size.height * k))};
+}
+
+SurfacePtr TextureCache::resample(SDL_Surface& src, int width, int height, std::string& problem) {
+  // Stretching needs both surfaces in one format: the SVG rasterizer's, or a PNG's ARGB8888.
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, src.format->format));
   if (!out) {
     problem = SDL_GetError();
     return nullptr;
   }
-  if (width == src->w && height == src->h) {
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(src, nullptr, out.get(), nullptr);
+  SDL_SetSurfaceBlendMode(&src, SDL_BLENDMODE_NONE);
+  if (width == src.w && height == src.h) {
+    SDL_BlitSurface(&src, nullptr, out.get(), nullptr);
   } else {
-    SDL_SoftStretchLinear(src, nullptr, out.get(), nullptr);
+    SDL_SoftStretchLinear(&src, nullptr, out.get(), nullptr);
   }
   return out;
 }
@@ -143,10 +159,14 @@ TextureCache::Raster TextureCache::get(const Image& image, int width, int height
   if (!hit) hit = holding(image.id(), wanted);
   if (!hit && rasterize && madeThisFrame_ < kRastersPerFrame) hit = make(image, wanted);
   if (!hit) {
-    // The smallest whole raster at least as large as wanted, else the base raster, else a new base raster.
+    // The smallest whole raster that covers wanted both ways, else the base raster, else a
+    // new base raster. Width alone is not enough: a sprite growing in height only (a drink
+    // filling its glass) would be drawn all the way from the sliver made at its first frame.
     if (auto* list = shelf_.shelf(image.id())) {
       for (Shelf::Entry& e : *list) {
-        if (e.size.isWhole() && e.width >= w && (!hit || e.width < hit->width)) hit = &e;
+        if (e.size.isWhole() && e.width >= w && e.height >= h &&
+            (!hit || e.width * e.height < hit->width * hit->height))
+          hit = &e;
       }
     }
     if (!hit) hit = shelf_.find(image.id(), base);

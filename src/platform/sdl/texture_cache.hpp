@@ -2,11 +2,11 @@
 // Sprite textures of one SDL renderer. SVG images are rasterized at the pixel size they
 // are shown at (PNG images are resampled to it), once per size, and kept until the cache
 // passes its memory budget; then the least recently used go. A size that changes every
-// frame (a scale tween) is drawn from the nearest raster instead, so a tween costs no
-// rasterization per frame. A file that cannot be decoded (AssetCheck) is reported once and
-// not drawn; the scene goes on without it. A backdrop may ask for a part of its picture
-// only (RasterCrop): an SVG is then rasterized for that part alone, on the whole raster's
-// pixel grid, and kept under the part.
+// frame (a scale tween) is drawn from a raster that covers it both ways, or from the
+// picture's raster at scale 1, so a tween costs no rasterization per frame. A file that cannot be decoded (AssetCheck)
+// is reported once and not drawn; the scene goes on without it. A backdrop may ask for a part of its picture only
+// (RasterCrop): an SVG is then rasterized for that part alone, on the whole raster's pixel grid, and kept under the
+// part.
 #include <SDL.h>
 
 #include <cstdint>
@@ -37,10 +37,10 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   /// A texture to draw image at width x height pixels. With rasterize, an exact raster is
-  /// made when there is none (the size is settled); otherwise the nearest existing one is
-  /// used, or the image's raster at baseWidth x baseHeight (its size at scale 1). With part
-  /// (pixels of the width x height raster), a raster of that part is enough; the one handed
-  /// out may hold more of the picture (Raster::part says what), never less of that part.
+  /// made when there is none (the size is settled); otherwise the smallest existing one at
+  /// least as wide and as high is used, or the image's raster at baseWidth x baseHeight (its size at scale 1). With
+  /// part (pixels of the width x height raster), a raster of that part is enough; the one handed out may hold more of
+  /// the picture (Raster::part says what), never less of that part.
   Raster get(const Image& image, int width, int height, bool rasterize, int baseWidth, int baseHeight,
              std::optional<PixelRect> part = std::nullopt);
   /// A 64x64 white dot with soft edges, for particles without an image.
@@ -78,6 +78,10 @@ class TextureCache {
   /// A raster of key's size holding key's part (the whole picture holds every part).
   Shelf::Entry* holding(uint32_t id, const RasterKey& key);
   static PixelSize fillingSvgSize(Vec2 natural, PixelSize size);
+  /// size, shrunk to the largest side a raster may have, keeping its shape.
+  static PixelSize withinMaxSide(PixelSize size);
+  /// src at width x height pixels (a copy when it is that size already).
+  static SurfacePtr resample(SDL_Surface& src, int width, int height, std::string& problem);
 
   SDL_Renderer* renderer_;
   const RasterDiskCache* disk_ = nullptr;

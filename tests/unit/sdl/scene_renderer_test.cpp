@@ -93,6 +93,48 @@ TEST_F(SceneRendererTest, AScaleTweenDoesNotRasterizeEveryFrame) {
   EXPECT_EQ(drawer_->textures().rasterizations(), first + 1);
 }
 
+// A sprite growing from nothing (a drink filling its glass, one axis or both) looks, at
+// every moment of its growth, as it looks drawn fresh at that size: not like the raster of
+// its first, sliver-thin frame stretched.
+TEST_F(SceneRendererTest, AGrowingSpriteLooksAsItDoesDrawnFreshAtThatSize) {
+  struct Case {
+    const char* name;
+    Vec3 from, to;
+  };
+  const Case cases[] = {{"height only", {4, 0.02f, 1}, {4, 4, 1}}, {"both ways", {0.16f, 0.16f, 1}, {3.6f, 3.6f, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteRenderer& s = square(c.name, {0, 0, 0}, {1, 1, 1, 1}, 0, "two_bands");
+    constexpr int kFrames = 40;
+    for (int i = 0; i <= kFrames / 2; ++i) {
+      const float t = static_cast<float>(i) / kFrames;
+      s.object().setLocalScale(c.from + (c.to - c.from) * t);
+      draw();
+    }
+    std::vector<uint32_t> grown(static_cast<const uint32_t*>(surface_->pixels),
+                                static_cast<const uint32_t*>(surface_->pixels) + 90 * 160);
+    drawer_ = std::make_unique<SceneRenderer>(renderer_);
+    draw();
+    const auto* fresh = static_cast<const uint32_t*>(surface_->pixels);
+    int unlike = 0;
+    for (int i = 0; i < 90 * 160; ++i) {
+      for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>(grown[i] >> shift & 0xFF), b = static_cast<int>(fresh[i] >> shift & 0xFF);
+        if (std::abs(a - b) > 40) {
+          ++unlike;
+          break;
+        }
+      }
+    }
+    // A larger raster scaled down differs from an exact one only along the band edge and
+    // the picture's border: a few rows of the (at most) 64 pixels drawn across, not the picture.
+    EXPECT_LE(unlike, 3 * 64);
+    EXPECT_EQ(pixel({0, 0.5f, 0}), 0xFF0000u);
+    EXPECT_EQ(pixel({0, -0.5f, 0}), 0x0000FFu);
+    s.object().setActive(false);
+  }
+}
+
 TEST_F(SceneRendererTest, FlipAndAlphaChangeWhatIsSeen) {
   // The arrow points right: its head is above the shaft only on the right.
   SpriteRenderer& s = square("arrow", {0, 0, 0}, {1, 1, 1, 1}, 0, "demo/arrow");

@@ -21,7 +21,7 @@ using nlohmann::json;
 const std::map<std::string, std::string, std::less<>> kComponentKeys = {
     {"sprite", "SpriteRenderer"},  {"text", "TextLabel"},    {"collider2d", "Collider2D"},
     {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"}, {"particles", "ParticleSystem"},
-    {"button", "Button"},
+    {"button", "Button"},          {"mask", "SpriteMask"},
 };
 const std::set<std::string, std::less<>> kPlainKeys = {
     "name",    "tag",   "active",   "position", "rotation",  "scale", "survive",   "components", "children",

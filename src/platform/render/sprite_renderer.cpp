@@ -51,16 +51,23 @@ FieldInfo alphaField() {
   return f;
 }
 
-
 }  // namespace
 
 Vec2 SpriteRenderer::imageSize() const {
   return imageWorldSize(sprite);
 }
 
+Vec3 SpriteRenderer::drawnCentre(const Pose& pose) const {
+  if (pivot.x == 0.5f && pivot.y == 0.5f) return pose.position;
+  const Vec2 size = imageSize();
+  const float towardsMiddleX = (0.5f - pivot.x) * size.x;
+  return pose.apply({flipX ? -towardsMiddleX : towardsMiddleX, (0.5f - pivot.y) * size.y, 0.0f});
+}
+
 Bounds SpriteRenderer::bounds() const {
   const Pose pose = object().worldPose();
   const Vec2 size = imageSize();
+  const Vec3 centre = drawnCentre(pose);
   const float hw = 0.5f * size.x * std::fabs(pose.scale.x);
   const float hh = 0.5f * size.y * std::fabs(pose.scale.y);
   const float c = std::fabs(std::cos(pose.rotation * kDegToRad));
@@ -68,14 +75,16 @@ Bounds SpriteRenderer::bounds() const {
   // Half extents of the rotated rectangle's axis-aligned box.
   const float ex = hw * c + hh * s;
   const float ey = hw * s + hh * c;
-  return Bounds{{pose.position.x - ex, pose.position.y - ey, pose.position.z},
-                {pose.position.x + ex, pose.position.y + ey, pose.position.z}};
+  return Bounds{{centre.x - ex, centre.y - ey, centre.z}, {centre.x + ex, centre.y + ey, centre.z}};
 }
 
 void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
   t.field("image", &SpriteRenderer::sprite)
       .field("flipX", &SpriteRenderer::flipX)
       .field("order", &SpriteRenderer::order)
+      .field("pivot", &SpriteRenderer::pivot)
+      .range(-4, 5)
+      .field("maskedBy", &SpriteRenderer::maskedBy)
       .custom(colorField())
       .custom(alphaField());
 }

@@ -1,10 +1,13 @@
 #include "platform/sdl/scene_renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
 #include "platform/core/image_info.hpp"
+#include "platform/core/object.hpp"
+#include "platform/render/convex_clip.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
@@ -132,7 +135,8 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
   if (w < 0.5f || h < 0.5f) return;
   const int iw = std::max(1, pixels(w));
   const int ih = std::max(1, pixels(h));
-  const Vec2 c = view.toPixels(pose.position);
+  // Turning about the picture's middle, placed where the pivot puts it, is turning about the pivot.
+  const Vec2 c = view.toPixels(s.drawnCentre(pose));
   SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
   int flip = SDL_FLIP_NONE;
   if (s.flipX != (pose.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
@@ -150,6 +154,10 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
   if (!r.texture) return;
   if (r.part != PixelRect{0, 0, iw, ih}) dst = RasterCrop::place(r.part, dst, iw, ih);
   if (overlay && !reachWindowEdges(dst, view)) return;
+  if (const SpriteMask* mask = s.maskedBy.get(); mask && !backdrop) {
+    drawMasked(s, r, dst, pose.rotation, flip, *mask, view);
+    return;
+  }
   SDL_SetTextureColorMod(r.texture, channel(s.color.r), channel(s.color.g), channel(s.color.b));
   SDL_SetTextureAlphaMod(r.texture, channel(s.color.a));
   // World angles turn counterclockwise, SDL's clockwise on a y-down screen.
@@ -157,6 +165,46 @@ void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const 
   countPixels(dst);
   SDL_RenderCopyExF(renderer_, r.texture, &src, &dst, -static_cast<double>(pose.rotation), nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::drawMasked(const SpriteRenderer& s, const TextureCache::Raster& r, const SDL_FRect& dst,
+                               float rotation, int flip, const SpriteMask& mask, const View& view) {
+  int textureWidth = 0, textureHeight = 0;
+  if (SDL_QueryTexture(r.texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0) return;
+  // The quad as RenderCopyEx would draw it: turned about its middle, clockwise on screen.
+  const float u1 = static_cast<float>(r.width) / static_cast<float>(textureWidth);
+  const float v1 = static_cast<float>(r.height) / static_cast<float>(textureHeight);
+  const float radians = -rotation * 3.14159265358979f / 180.0f;
+  const float cs = std::cos(radians), sn = std::sin(radians);
+  const Vec2 middle{dst.x + dst.w * 0.5f, dst.y + dst.h * 0.5f};
+  const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  std::array<ClipVertex, 4> quad;
+  constexpr std::array<Vec2, 4> kCorners{Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 k = kCorners[i];
+    const Vec2 off{(k.x - 0.5f) * dst.w, (k.y - 0.5f) * dst.h};
+    quad[i].position = middle + Vec2{off.x * cs - off.y * sn, off.x * sn + off.y * cs};
+    quad[i].uv = {(flipX ? 1 - k.x : k.x) * u1, (flipY ? 1 - k.y : k.y) * v1};
+  }
+  const Pose maskPose = mask.object().worldPose();
+  maskCorners_.clear();
+  for (const Vec2 corner : mask.outline) maskCorners_.push_back(view.toPixels(maskPose.apply({corner.x, corner.y, 0})));
+  ConvexClip::clip(quad, maskCorners_, cut_);
+  if (cut_.size() < 3) return;
+  const SDL_Color tint{channel(s.color.r), channel(s.color.g), channel(s.color.b), channel(s.color.a)};
+  vertices_.clear();
+  indices_.clear();
+  for (const ClipVertex& v : cut_.vertices())
+    vertices_.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
+    for (int corner : {0, i, i + 1}) indices_.push_back(corner);
+  }
+  // The tint rides on the corners; the texture's own modulation is left neutral.
+  SDL_SetTextureColorMod(r.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(r.texture, 255);
+  countPixels(dst);
+  SDL_RenderGeometry(renderer_, r.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& view) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/convex_clip.hpp"
 #include "platform/render/draw_list.hpp"
 #include "platform/render/view.hpp"
 #include "platform/sdl/text_cache.hpp"
@@ -17,6 +18,7 @@
 namespace fb {
 
 class ParticleSystem;
+class SpriteMask;
 class SpriteRenderer;
 class TextLabel;
 
@@ -53,6 +55,9 @@ class SceneRenderer {
   /// An overlay's target rectangle: edges past the view's move on to the target's edges and
   /// the clip comes off. False when it lies wholly beside the view (then it is not drawn).
   bool reachWindowEdges(SDL_FRect& dst, const View& view);
+  /// A sprite cut to its mask's outline: its quad clipped on the CPU, drawn as geometry.
+  void drawMasked(const SpriteRenderer& s, const TextureCache::Raster& r, const SDL_FRect& dst, float rotation,
+                  int flip, const SpriteMask& mask, const View& view);
   void drawText(const TextLabel& t, const Pose& pose, const View& view);
   void drawParticles(const ParticleSystem& p, const Pose& pose, const View& view);
 
@@ -67,6 +72,8 @@ class SceneRenderer {
   bool clipped_ = false;                           // the clip rectangle is the view's 9:16 area
   std::unordered_map<uint64_t, Settled> settled_;  // by component handle
   std::vector<SDL_Vertex> vertices_;
+  std::vector<Vec2> maskCorners_;  // the drawn mask's outline, in target pixels
+  ClipPolygon cut_;                // the drawn quad, cut to the mask
   std::vector<int> indices_;
 };
 

@@ -45,6 +45,41 @@ TEST_F(SpriteRendererTest, BoundsFollowScaleAndRotation) {
   }
 }
 
+// A pivot is the point of the picture that stays on the object's position: scaling keeps
+// it in place, turning goes round it.
+TEST_F(SpriteRendererTest, ThePivotStaysOnThePositionWhileScalingAndTurning) {
+  struct Case {
+    const char* name;
+    Vec2 pivot;
+    float rotation;
+    Vec3 scale;
+    bool flipX;
+    Bounds expected;
+  };
+  const Case cases[] = {
+      {"bottom middle, full", {0.5f, 0}, 0, {1, 1, 1}, false, {{-0.5f, 0, 0}, {0.5f, 1, 0}}},
+      {"bottom middle, a quarter full", {0.5f, 0}, 0, {2, 0.25f, 1}, false, {{-1, 0, 0}, {1, 0.25f, 0}}},
+      {"bottom middle, emptied", {0.5f, 0}, 0, {0, 0, 1}, false, {{0, 0, 0}, {0, 0, 0}}},
+      {"bottom middle, turned a quarter left", {0.5f, 0}, 90, {1, 1, 1}, false, {{-1, -0.5f, 0}, {0, 0.5f, 0}}},
+      {"top left", {0, 1}, 0, {1, 1, 1}, false, {{0, -1, 0}, {1, 0, 0}}},
+      {"top left, flipped", {0, 1}, 0, {1, 1, 1}, true, {{-1, -1, 0}, {0, 0, 0}}},
+      {"top left, mirrored by scale", {0, 1}, 0, {-1, 1, 1}, false, {{-1, -1, 0}, {0, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    Scene scene("s", -1);
+    Object& o = test::posed(scene.create("o"), {0, 0, 0}, c.rotation, c.scale);
+    auto& s = o.add<SpriteRenderer>();
+    s.sprite = Image("square");
+    s.pivot = c.pivot;
+    s.flipX = c.flipX;
+    const Bounds b = s.bounds();
+    EXPECT_NEAR(b.min.x, c.expected.min.x, 1e-5f) << c.name;
+    EXPECT_NEAR(b.min.y, c.expected.min.y, 1e-5f) << c.name;
+    EXPECT_NEAR(b.max.x, c.expected.max.x, 1e-5f) << c.name;
+    EXPECT_NEAR(b.max.y, c.expected.max.y, 1e-5f) << c.name;
+  }
+}
+
 TEST_F(SpriteRendererTest, BoundsOfAChildUseTheWorldTransform) {
   Scene scene("s", -1);
   Object& parent = scene.create("parent");

@@ -10,6 +10,7 @@
 
 #include "platform/core/assets.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/sprite_mask.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/sdl/asset_check.hpp"
@@ -133,6 +134,40 @@ TEST_F(SceneRendererTest, AGrowingSpriteLooksAsItDoesDrawnFreshAtThatSize) {
     EXPECT_EQ(pixel({0, -0.5f, 0}), 0x0000FFu);
     s.object().setActive(false);
   }
+}
+
+TEST_F(SceneRendererTest, APivotPlacesThePictureAndAMaskCutsItToItsOutline) {
+  // A 2 x 2 red square filling upwards from its bottom middle at y -1, inside a mask
+  // shaped as a triangle with its tip at (0, 1): a drink in a cone.
+  SpriteRenderer& drink = square("drink", {0, -1, 0}, {1, 0, 0, 1}, 0);
+  drink.object().setLocalScale({2, 2, 1});
+  drink.pivot = {0.5f, 0};
+  Object& cone = scene_.create("cone");
+  cone.add<SpriteMask>().outline = {{-1, -1}, {1, -1}, {0, 1}};
+  draw();
+  const uint32_t red = 0xFF0000u, none = pixel({2.5f, 4.5f, 0});
+  EXPECT_EQ(pixel({0, -0.9f, 0}), red);
+  EXPECT_EQ(pixel({-0.9f, -0.9f, 0}), red);  // unmasked, the square reaches here
+  EXPECT_EQ(pixel({0, 0.9f, 0}), red);
+  EXPECT_EQ(pixel({0, -1.1f, 0}), none);  // the pivot: nothing below the bottom
+  drink.maskedBy = Ref<SpriteMask>(cone.get<SpriteMask>());
+  draw();
+  EXPECT_EQ(pixel({0, -0.9f, 0}), red);
+  EXPECT_EQ(pixel({0, 0.7f, 0}), red);
+  EXPECT_EQ(pixel({-0.9f, 0.5f, 0}), none);  // beside the cone's slope
+  EXPECT_EQ(pixel({0.9f, 0.5f, 0}), none);
+  // Half full: the level drops from the top; the cone stays where it is.
+  drink.object().setLocalScale({2, 1, 1});
+  draw();
+  EXPECT_EQ(pixel({0, -0.5f, 0}), red);
+  EXPECT_EQ(pixel({0, 0.3f, 0}), none);
+  // The mask moves and turns with its object: upside down, the cone's tip points down.
+  cone.setLocalRotation(180);
+  drink.object().setLocalScale({2, 2, 1});
+  draw();
+  EXPECT_EQ(pixel({0, 0.9f, 0}), red);
+  EXPECT_EQ(pixel({-0.9f, 0.9f, 0}), red);
+  EXPECT_EQ(pixel({-0.9f, -0.8f, 0}), none);
 }
 
 TEST_F(SceneRendererTest, FlipAndAlphaChangeWhatIsSeen) {

@@ -49,6 +49,14 @@ foreach(scn ${scenario_files})
     COMMAND fruitblend --headless --script ${scn} --screenshots ${CMAKE_BINARY_DIR}/shots/${stem})
 endforeach()
 
+# One scenario for each of a set of cases: tests/scenarios/glasses/ checks every glass,
+# the script's $n standing for the glass number.
+foreach(n 1 2 3 4 5)
+  add_test(NAME scenario.glass${n}_holds_its_drink
+    COMMAND fruitblend --headless --script ${CMAKE_SOURCE_DIR}/tests/scenarios/glasses/drink_in_glass.scn
+            --define n=${n} --screenshots ${CMAKE_BINARY_DIR}/shots/glass${n}_holds_its_drink)
+endforeach()
+
 # Scenarios in pairs over one store folder: the second run is a restart of the process and
 # sees what the first one stored.
 file(GLOB keep_first CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/restart/*_1.scn)

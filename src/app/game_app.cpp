@@ -97,7 +97,7 @@ int runScript(Engine& engine, const Options& options, HeadlessServices services)
   text << in.rdbuf();
   std::vector<ScriptLine> lines;
   std::string error;
-  if (!parseScript(text.str(), lines, error)) {
+  if (!parseScript(text.str(), lines, error, options.defines)) {
     Log::error(options.script + ": " + error);
     return 2;
   }

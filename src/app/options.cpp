@@ -21,6 +21,7 @@ const std::vector<OptionHelp>& optionHelp() {
   static const std::vector<OptionHelp> table = {
       {"--headless", "", "no window and no audio device; fixed 1/60 s frames"},
       {"--script", "FILE", "run a scenario script (implies --headless); exit 0 when it passes"},
+      {"--define", "NAME=VALUE", "in the script, $NAME stands for VALUE (one script for several cases)"},
       {"--scene", "NAME", "start in scene NAME instead of the startup scene"},
       {"--seed", "N", "seed of the game's random numbers"},
       {"--prefs", "DIR", "folder of the saved counters (headless default: a fresh store in memory)"},
@@ -39,7 +40,8 @@ const std::vector<OptionHelp>& optionHelp() {
 
 const std::vector<std::string_view>& synopsisLines() {
   static const std::vector<std::string_view> lines = {
-      "[--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]\n"
+      "[--headless] [--script FILE [--define NAME=VALUE]...] [--scene NAME] [--seed N]\n"
+      "[--prefs DIR] "
       "[--screenshots DIR] [--frames N] [--assets DIR] [--lang CODE]\n"
       "[--quiet | --log LEVEL]",
       "--check-content",
@@ -109,6 +111,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--script" && (v = value())) {
       o.script = *v;
       o.headless = true;  // scenarios always run the headless backends
+    } else if (arg == "--define" && (v = value())) {
+      const size_t eq = v->find('=');
+      const std::string name = v->substr(0, eq);
+      const bool named = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+      });
+      if (eq == std::string::npos || !named) {
+        error = "--define needs NAME=VALUE, NAME of letters, digits and _";
+      } else {
+        o.defines[name] = v->substr(eq + 1);
+      }
     } else if (arg == "--scene" && (v = value())) {
       o.scene = *v;
     } else if (arg == "--prefs" && (v = value())) {

@@ -1,11 +1,12 @@
 #pragma once
 // The command line:
-//   fruitblend [--headless] [--script FILE] [--scene NAME] [--seed N] [--prefs DIR]
+//   fruitblend [--headless] [--script FILE [--define NAME=VALUE]...] [--scene NAME] [--seed N] [--prefs DIR]
 //              [--screenshots DIR] [--frames N] [--assets DIR] [--lang CODE] [--quiet | --log LEVEL]
 //   fruitblend --check-content
 //   fruitblend --help
 // and, for the build, fruitblend --help-man (the manual page; not listed in --help).
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct Options {
   bool headless = false;
   bool checkContent = false;
   std::string script;
+  std::map<std::string, std::string, std::less<>> defines;  // --define NAME=VALUE: $NAME in the script's words
   std::string scene;
   uint64_t seed = 20261223;
   std::string prefs;

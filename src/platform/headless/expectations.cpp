@@ -10,6 +10,7 @@
 #include "platform/core/registry.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/headless/photo_expectations.hpp"
+#include "platform/headless/shot_expectations.hpp"
 #include "platform/headless/scenario_runner.hpp"
 #include "platform/input/button.hpp"
 #include "platform/input/focus_navigation.hpp"
@@ -276,6 +277,9 @@ void gameLog(const HeadlessServices&, const W& w) {
 void gamePhoto(const HeadlessServices& services, const W& w) {
   expectPhoto(w, services.screenshotDir);
 }
+void gameShots(const HeadlessServices& services, const W& w) {
+  expectShots(w, services.screenshotDir);
+}
 void gameQuit(const HeadlessServices&, const W& w) {
   expectFlag(w, 2, Application::quitRequested());
 }
@@ -325,6 +329,8 @@ constexpr ExpectCheck kChecks[] = {
     {"photo", gamePhoto, nullptr},
     {"photo-matches", gamePhoto, nullptr},
     {"photo-band", gamePhoto, nullptr},
+    {"drawn-within", gameShots, nullptr},
+    {"drawn-width-ratio", gameShots, nullptr},
     {"quit", gameQuit, nullptr},
     {"focus", gameFocus, nullptr},
     {"rumble", gameRumble, nullptr},

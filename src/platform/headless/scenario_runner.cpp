@@ -18,6 +18,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screenshot.hpp"
+#include "platform/render/sprite_renderer.hpp"
 
 namespace fb {
 
@@ -188,6 +189,13 @@ std::span<const ScenarioCommand> ScenarioRunner::commands() {
        "writes a field of the game record"},
       {"set active", "TARGET true|false", 4, [](R&, const W& w) { requireTarget(w[2]).setActive(parseBool(w[3])); },
        "switches an object on or off"},
+      {"set drawn", "TARGET true|false", 4,
+       [](R&, const W& w) {
+         auto* sprite = requireTarget(w[2]).get<SpriteRenderer>();
+         if (!sprite) throw ScriptError(w[2] + " has no sprite");
+         sprite->setEnabled(parseBool(w[3]));
+       },
+       "shows or hides an object's sprite alone (the object and its children stay)"},
       {"load", "NAME", 2,
        [](R& r, const W& w) {
          const int failedBefore = SceneManager::get().failedLoads();

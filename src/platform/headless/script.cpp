@@ -44,6 +44,33 @@ std::string splitWords(const std::string& line, std::vector<std::string>& words,
   return {};
 }
 
+bool isNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Replaces each $NAME of word by its value; returns why it cannot, or empty.
+std::string substitute(std::string& word, const ScriptDefines& defines) {
+  std::string out;
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '$') {
+      out += word[i];
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < word.size() && isNameChar(word[end])) ++end;
+    const std::string_view name(word.data() + i + 1, end - i - 1);
+    const auto it = defines.find(name);
+    if (it == defines.end()) {
+      return name.empty() ? "a $ with no name after it" : "$" + std::string(name) + " is not defined (--define " +
+                                                               std::string(name) + "=VALUE)";
+    }
+    out += it->second;
+    i = end - 1;
+  }
+  word = std::move(out);
+  return {};
+}
+
 }  // namespace
 
 std::string echoedText(std::string_view text) {
@@ -51,7 +78,8 @@ std::string echoedText(std::string_view text) {
   return std::string(text.substr(0, kEchoedBytes)) + "...";
 }
 
-bool parseScript(const std::string& source, std::vector<ScriptLine>& out, std::string& error) {
+bool parseScript(const std::string& source, std::vector<ScriptLine>& out, std::string& error,
+                 const ScriptDefines& defines) {
   std::string_view body = source;
   if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
   std::istringstream in{std::string(body)};
@@ -71,6 +99,12 @@ bool parseScript(const std::string& source, std::vector<ScriptLine>& out, std::s
     if (std::string why = splitWords(line, l.words, l.text); !why.empty()) {
       error = "line " + std::to_string(number) + ": " + why;
       return false;
+    }
+    for (std::string& word : l.words) {
+      if (std::string why = substitute(word, defines); !why.empty()) {
+        error = "line " + std::to_string(number) + ": " + why;
+        return false;
+      }
     }
     while (!l.text.empty() && (l.text.back() == ' ' || l.text.back() == '\t' || l.text.back() == '\r'))
       l.text.pop_back();

@@ -73,12 +73,22 @@ TEST(Options, BadLinesNameTheProblem) {
       {{"--lang"}, "--lang needs a value"},
       {{"--lang", ""}, "--lang needs a value, not an empty one"},
       {{"--nope"}, "unknown option --nope"},
+      {{"--define", "glass"}, "--define needs NAME=VALUE, NAME of letters, digits and _"},
+      {{"--define", "=3"}, "--define needs NAME=VALUE, NAME of letters, digits and _"},
+      {{"--define", "a b=3"}, "--define needs NAME=VALUE, NAME of letters, digits and _"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(parse(c.args, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(Options, DefinesAreKeptByNameAndALaterOneWins) {
+  std::string error;
+  auto o = parse({"--define", "glass=3", "--define", "note=a=b", "--define", "glass=4", "--define", "empty="}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->defines, (decltype(o->defines){{"empty", ""}, {"glass", "4"}, {"note", "a=b"}}));
 }
 
 TEST(Options, LangIsKeptAsGivenForTheLanguageChoice) {

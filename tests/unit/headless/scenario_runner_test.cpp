@@ -139,6 +139,31 @@ TEST(ScriptParse, QuotesAndComments) {
   EXPECT_FALSE(parseScript("expect text a \"open\n", lines, error));
 }
 
+TEST(ScriptParse, DefinedNamesStandForTheirValuesAndAnUndefinedOneIsAnError) {
+  const ScriptDefines defines{{"n", "3"}, {"glass_name", "glass3"}};
+  struct Case {
+    const char* source;
+    std::vector<std::string> words;
+    const char* error;  // "" when it parses
+  };
+  const Case cases[] = {
+      {"expect active $glass_name true", {"expect", "active", "glass3", "true"}, ""},
+      {"tap-binding glass_select $n", {"tap-binding", "glass_select", "3"}, ""},
+      {"expect active drink$n#0 \"$n$n\"", {"expect", "active", "drink3#0", "33"}, ""},
+      {"shot pour_$n.png", {"shot", "pour_3.png"}, ""},
+      {"frames 1 # $undefined in a comment", {"frames", "1"}, ""},
+      {"tap $glass", {}, "line 1: $glass is not defined (--define glass=VALUE)"},
+      {"tap glass$", {}, "line 1: a $ with no name after it"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScriptLine> lines;
+    std::string error;
+    const bool ok = parseScript(c.source, lines, error, defines);
+    EXPECT_EQ(error, c.error) << c.source;
+    if (ok) EXPECT_EQ(lines.at(0).words, c.words) << c.source;
+  }
+}
+
 TEST(ScriptParse, BadBytesAreRefusedWithTheirLineAndAByteOrderMarkIsSkipped) {
   struct Case {
     std::string source;

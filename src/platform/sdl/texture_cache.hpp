@@ -6,7 +6,8 @@
 // rasterization per frame. A file that cannot be decoded (AssetCheck) is reported once and
 // not drawn; the scene goes on without it. A backdrop may ask for a part of its picture
 // only (RasterCrop): an SVG is then rasterized for that part alone, on the whole raster's
-// pixel grid, and kept under the part.
+// pixel grid, and kept under the part. A picture made at run time (RuntimeImages) is drawn as
+// a PNG is; when it is replaced or removed, the next frame drops its rasters first.
 #include <SDL.h>
 
 #include <cstdint>
@@ -71,6 +72,8 @@ class TextureCache {
   };
   using Shelf = RasterShelf<uint32_t, RasterKey>;  // keyed by image id
   const ImageSource* source(const Image& image);
+  /// Drops the sources and rasters of run-time pictures replaced or removed since the last look.
+  void dropReplacedRuntimeImages();
   /// The raster of key; key becomes the whole picture when its part cannot be cut out.
   SurfacePtr rasterize(const ImageSource& source, RasterKey& key, std::string& problem) const;
   SurfacePtr rasterizeSvg(std::string_view svg, PixelSize size, std::string& problem) const;
@@ -88,6 +91,8 @@ class TextureCache {
   Shelf shelf_;
   std::unordered_map<uint32_t, ImageSource> sources_;  // what rasters are made from
   std::unordered_set<uint32_t> broken_;                // images that failed to load, reported once
+  std::unordered_map<uint32_t, uint64_t> runtimeMade_;  // run-time pictures in sources_: the version each is of
+  uint64_t runtimeChanges_ = 0;                         // RuntimeImages::changes() at the last look
 };
 
 }  // namespace fb

@@ -19,7 +19,7 @@ class DrinkPhoto : public Component {
   Ref<Object> toast;    // shown for toast_seconds; child 0 carries the text label
   Ref<Object> shutter;  // optional: an audio source played when a picture is saved
   float toast_seconds = 1.6f;
-  Ref<Object> flash;      // optional: a sprite over the view, switched off while not flashing
+  Ref<Object> flash;  // optional: a sprite over the view, switched off while not flashing
   float flash_alpha = 0.9f;
   float flash_seconds = 0.3f;
   Ref<Object> thumbnail;  // optional: carries the PhotoThumbnail that shows a saved picture

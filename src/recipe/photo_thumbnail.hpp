@@ -19,9 +19,9 @@ class Object;
 
 class PhotoThumbnail : public Component {
  public:
-  Ref<Object> picture;         // carries the sprite that shows the picture
-  Vec3 from{0, 0, 0};          // local position where it appears, world units
-  float from_scale = 0.6f;     // of the picture's own size (the saved picture at 100 px a unit)
+  Ref<Object> picture;      // carries the sprite that shows the picture
+  Vec3 from{0, 0, 0};       // local position where it appears, world units
+  float from_scale = 0.6f;  // of the picture's own size (the saved picture at 100 px a unit)
   Vec3 corner{-2.1f, -3.9f, 0};
   float corner_scale = 0.2f;
   Vec3 away{-4.3f, -3.9f, 0};  // where it leaves to, past the view's edge

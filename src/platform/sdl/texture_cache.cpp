@@ -70,7 +70,7 @@ const ImageSource* TextureCache::source(const Image& image) {
   if (broken_.count(image.id())) return nullptr;
   if (const RuntimeImages::Picture* p = RuntimeImages::get().find(image.id())) {
     SurfacePtr copy(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p->argb.data()), p->width, p->height, 32,
-                                                        p->width * 4, SDL_PIXELFORMAT_ARGB8888));
+                                                       p->width * 4, SDL_PIXELFORMAT_ARGB8888));
     // The copy owns its pixels: the picture may be replaced while its rasters are kept.
     SurfacePtr png(copy ? SDL_DuplicateSurface(copy.get()) : nullptr);
     if (!png) {

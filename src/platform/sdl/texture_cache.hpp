@@ -89,8 +89,8 @@ class TextureCache {
   uint64_t rasterizations_ = 0;
   SDL_Texture* softDot_ = nullptr;
   Shelf shelf_;
-  std::unordered_map<uint32_t, ImageSource> sources_;  // what rasters are made from
-  std::unordered_set<uint32_t> broken_;                // images that failed to load, reported once
+  std::unordered_map<uint32_t, ImageSource> sources_;   // what rasters are made from
+  std::unordered_set<uint32_t> broken_;                 // images that failed to load, reported once
   std::unordered_map<uint32_t, uint64_t> runtimeMade_;  // run-time pictures in sources_: the version each is of
   uint64_t runtimeChanges_ = 0;                         // RuntimeImages::changes() at the last look
 };

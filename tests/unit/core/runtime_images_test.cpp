@@ -38,8 +38,8 @@ TEST_F(RuntimeImagesTest, APictureIsCopiedRowByRowAndSizedLikeAFile) {
   ASSERT_TRUE(RuntimeImages::get().put(shot, 3, 2, px.data(), 5 * 4, error)) << error;
   const RuntimeImages::Picture* p = RuntimeImages::get().find(shot.id());
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->argb, (std::vector<uint32_t>{0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u,
-                                            0xFFABCDEFu}));
+  EXPECT_EQ(p->argb,
+            (std::vector<uint32_t>{0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFF102030u, 0xFFABCDEFu}));
   EXPECT_EQ(imagePixelSize(shot), Vec2(3, 2));
   EXPECT_EQ(imageWorldSize(shot), Vec2(0.03f, 0.02f));
   EXPECT_TRUE(imageHeader(shot).ok());

@@ -224,15 +224,33 @@ void reportImageProblems(const std::vector<std::string>& names) {
   }
 }
 
+namespace {
+struct HeaderCache {
+  std::mutex mutex;
+  std::unordered_map<uint32_t, ImageHeader> headers;
+};
+HeaderCache& headerCache() {
+  static HeaderCache cache;
+  return cache;
+}
+}  // namespace
+
 ImageHeader imageHeader(const Image& image) {
-  static std::mutex mutex;
-  static std::unordered_map<uint32_t, ImageHeader> cache;
   if (image.empty()) return refused("no image");
-  std::lock_guard lock(mutex);
-  if (auto it = cache.find(image.id()); it != cache.end()) return it->second;
+  HeaderCache& cache = headerCache();
+  std::lock_guard lock(cache.mutex);
+  if (auto it = cache.headers.find(image.id()); it != cache.headers.end()) return it->second;
   const auto path = Assets::get().image(image.path());
   ImageHeader h = path ? readImageHeader(*path) : refused("no image \"" + image.path() + "\"");
-  return cache.emplace(image.id(), std::move(h)).first->second;
+  return cache.headers.emplace(image.id(), std::move(h)).first->second;
+}
+
+void setRuntimeImageHeader(const Image& image, Vec2 pixels) {
+  if (image.empty()) return;
+  HeaderCache& cache = headerCache();
+  std::lock_guard lock(cache.mutex);
+  ImageHeader h = pixels.x > 0 && pixels.y > 0 ? checked(pixels) : refused("no image \"" + image.path() + "\"");
+  cache.headers.insert_or_assign(image.id(), std::move(h));
 }
 
 Vec2 imagePixelSize(const Image& image) {

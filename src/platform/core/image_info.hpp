@@ -50,6 +50,9 @@ std::string imageFileName(const Image& image, const std::filesystem::path& path)
 /// The header of the image found through Assets, cached per image; a problem when there is
 /// no such file.
 ImageHeader imageHeader(const Image& image);
+/// Sets what imageHeader gives a picture made at run time (RuntimeImages): its size in
+/// pixels, or, with (0, 0), "no image" once it is gone.
+void setRuntimeImageHeader(const Image& image, Vec2 pixels);
 /// Logs why each named image cannot be drawn (file and reason), once per file in a run;
 /// a scene that is entered reports its images this way and goes on without them.
 void reportImageProblems(const std::vector<std::string>& names);

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/core/log.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/runtime_images.hpp"
 #include "platform/render/snapshot_target.hpp"
 #include "platform/services/store.hpp"
 
@@ -41,6 +43,7 @@ int PhotoAlbum::nextNumber() const {
 }
 
 bool PhotoAlbum::save(std::string& path, std::string& error) {
+  picture_ = {};
   if (folder_.empty()) {
     error = "no folder for pictures";
     return false;
@@ -56,6 +59,12 @@ bool PhotoAlbum::save(std::string& path, std::string& error) {
   const fs::path file = fs::path(folder_) / ("drink-" + std::to_string(number) + ".png");
   SnapshotTarget* target = snapshotTarget(error);
   if (!target || !target->drawWithoutInterface(error) || !target->savePng(file.string(), error)) return false;
+  // The picture is written; one that cannot be shown as well only goes without its preview.
+  std::string notKept;
+  if (const Image shown = RuntimeImages::named(kPictureName); target->keepAsImage(shown, notKept))
+    picture_ = shown;
+  else
+    Log::error("photo not shown: " + notKept);
   Store::get().raise(kNumberKey, number);
   path = file.string();
   previous_ = std::move(last_);

@@ -12,12 +12,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/asset.hpp"
+
 namespace fb {
 
 class PhotoAlbum {
  public:
   /// The store key of the last picture number given out.
   static constexpr const char* kNumberKey = "photo";
+  /// The run-time image name of the last picture.
+  static constexpr const char* kPictureName = "photo";
 
   static PhotoAlbum& get();
   /// Empty: no folder, every save fails.
@@ -33,6 +37,9 @@ class PhotoAlbum {
   const std::string& lastPath() const { return last_; }
   /// The path of the picture written before the last one in this run; empty before the second.
   const std::string& previousPath() const { return previous_; }
+  /// The last picture written, as the run-time image a sprite shows it by (RuntimeImages,
+  /// one name reused for every picture); empty before the first and after a failed save.
+  const Image& lastPicture() const { return picture_; }
   /// Called with the path of each picture written (the browser build hands it to the page
   /// as a download).
   void setAfterSave(std::function<void(const std::string&)> hook) { afterSave_ = std::move(hook); }
@@ -41,6 +48,7 @@ class PhotoAlbum {
   std::string folder_;
   std::string last_;
   std::string previous_;
+  Image picture_;
   std::function<void(const std::string&)> afterSave_;
 };
 

@@ -5,6 +5,8 @@
 // linked, so render/ never includes a backend.
 #include <string>
 
+#include "platform/core/asset.hpp"
+
 namespace fb {
 
 class SnapshotTarget {
@@ -16,6 +18,9 @@ class SnapshotTarget {
   virtual bool drawWithoutInterface(std::string& error) = 0;
   /// Writes the last drawing as a PNG.
   virtual bool savePng(const std::string& path, std::string& error) = 0;
+  /// Puts a copy of the last drawing under the run-time image `image` (RuntimeImages), so
+  /// a sprite can show it; replaces what that image held.
+  virtual bool keepAsImage(const Image& image, std::string& error) = 0;
 };
 
 /// The backend's target, made on first use; error set when no backend registered one.

@@ -85,6 +85,18 @@ class RasterShelf {
     return true;
   }
 
+  /// Drops every raster of key (a picture that was replaced).
+  void drop(const Key& key) {
+    auto it = shelves_.find(key);
+    if (it == shelves_.end()) return;
+    for (Entry& e : it->second) {
+      bytes_ -= bytesOf(e);
+      --count_;
+      SDL_DestroyTexture(e.texture);
+    }
+    shelves_.erase(it);
+  }
+
   void clear() {
     for (auto& [key, list] : shelves_) {
       for (Entry& e : list) SDL_DestroyTexture(e.texture);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/core/runtime_images.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/view.hpp"
 #include "platform/sdl/scene_renderer.hpp"
@@ -99,6 +100,16 @@ bool SoftwareTarget::savePng(const std::string& path, std::string& error) {
     return false;
   }
   return true;
+}
+
+bool SoftwareTarget::keepAsImage(const Image& image, std::string& error) {
+  SDL_Surface* s = impl_->surface;
+  if (!s) {
+    error = "nothing drawn";
+    return false;
+  }
+  // A surface made with SDL_CreateRGBSurfaceWithFormat needs no lock (no RLE), ARGB8888.
+  return RuntimeImages::get().put(image, s->w, s->h, static_cast<const uint32_t*>(s->pixels), s->pitch, error);
 }
 
 uint32_t SoftwareTarget::pixel(int x, int y) const {

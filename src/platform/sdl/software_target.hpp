@@ -24,6 +24,8 @@ class SoftwareTarget : public SnapshotTarget {
   bool drawWithoutInterface(std::string& error) override;
   /// Writes the last drawing as a PNG.
   bool savePng(const std::string& path, std::string& error) override;
+  /// Copies the last drawing into RuntimeImages under image.
+  bool keepAsImage(const Image& image, std::string& error) override;
   /// RGBA of one pixel of the last drawing (tests): 0xRRGGBBAA.
   uint32_t pixel(int x, int y) const;
 

@@ -6,6 +6,7 @@
 #include "platform/core/assets.hpp"
 #include "platform/core/image_info.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/runtime_images.hpp"
 
 namespace fb {
 namespace {
@@ -24,11 +25,13 @@ TextureCache::~TextureCache() {
 void TextureCache::clear() {
   shelf_.clear();
   sources_.clear();
+  runtimeMade_.clear();
   if (softDot_) SDL_DestroyTexture(softDot_);
   softDot_ = nullptr;
 }
 
 void TextureCache::beginFrame() {
+  if (RuntimeImages::get().changes() != runtimeChanges_) dropReplacedRuntimeImages();
   shelf_.nextFrame();
   madeThisFrame_ = 0;
   while (shelf_.bytes() > budget_ && shelf_.dropOldest()) {
@@ -48,9 +51,37 @@ TextureCache::PixelSize TextureCache::fillingSvgSize(Vec2 natural, PixelSize siz
           std::max(size.height, static_cast<int>(std::ceil(natural.y * scale - kRoundingSlack)))};
 }
 
+void TextureCache::dropReplacedRuntimeImages() {
+  const RuntimeImages& kept = RuntimeImages::get();
+  runtimeChanges_ = kept.changes();
+  std::erase_if(runtimeMade_, [&](const auto& made) {
+    const RuntimeImages::Picture* now = kept.find(made.first);
+    if (now && now->version == made.second) return false;
+    shelf_.drop(made.first);
+    sources_.erase(made.first);
+    return true;
+  });
+  // A sprite may have asked for a name before its picture was put.
+  for (const RuntimeImages::Picture& p : kept.pictures()) broken_.erase(p.id);
+}
+
 const ImageSource* TextureCache::source(const Image& image) {
   if (auto it = sources_.find(image.id()); it != sources_.end()) return &it->second;
   if (broken_.count(image.id())) return nullptr;
+  if (const RuntimeImages::Picture* p = RuntimeImages::get().find(image.id())) {
+    SurfacePtr copy(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p->argb.data()), p->width, p->height, 32,
+                                                       p->width * 4, SDL_PIXELFORMAT_ARGB8888));
+    // The copy owns its pixels: the picture may be replaced while its rasters are kept.
+    SurfacePtr png(copy ? SDL_DuplicateSurface(copy.get()) : nullptr);
+    if (!png) {
+      broken_.insert(image.id());
+      Log::error(image.path() + ": " + SDL_GetError());
+      return nullptr;
+    }
+    runtimeMade_[image.id()] = p->version;
+    ImageSource made{image.path(), {}, std::move(png), {static_cast<float>(p->width), static_cast<float>(p->height)}};
+    return &sources_.emplace(image.id(), std::move(made)).first->second;
+  }
   std::string problem;
   std::optional<ImageSource> loaded = AssetCheck::loadImage(image, problem);
   if (!loaded) {

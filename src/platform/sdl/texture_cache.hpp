@@ -3,10 +3,12 @@
 // are shown at (PNG images are resampled to it), once per size, and kept until the cache
 // passes its memory budget; then the least recently used go. A size that changes every
 // frame (a scale tween) is drawn from a raster that covers it both ways, or from the
-// picture's raster at scale 1, so a tween costs no rasterization per frame. A file that cannot be decoded (AssetCheck)
-// is reported once and not drawn; the scene goes on without it. A backdrop may ask for a part of its picture only
-// (RasterCrop): an SVG is then rasterized for that part alone, on the whole raster's pixel grid, and kept under the
-// part.
+// picture's raster at scale 1, so a tween costs no rasterization per frame. A file that
+// cannot be decoded (AssetCheck) is reported once and not drawn; the scene goes on without
+// it. A backdrop may ask for a part of its picture only (RasterCrop): an SVG is then
+// rasterized for that part alone, on the whole raster's pixel grid, and kept under the
+// part. A picture made at run time (RuntimeImages) is drawn as a PNG is; when it is
+// replaced or removed, the next frame drops its rasters first.
 #include <SDL.h>
 
 #include <cstdint>
@@ -71,6 +73,8 @@ class TextureCache {
   };
   using Shelf = RasterShelf<uint32_t, RasterKey>;  // keyed by image id
   const ImageSource* source(const Image& image);
+  /// Drops the sources and rasters of run-time pictures replaced or removed since the last look.
+  void dropReplacedRuntimeImages();
   /// The raster of key; key becomes the whole picture when its part cannot be cut out.
   SurfacePtr rasterize(const ImageSource& source, RasterKey& key, std::string& problem) const;
   SurfacePtr rasterizeSvg(std::string_view svg, PixelSize size, std::string& problem) const;
@@ -90,8 +94,10 @@ class TextureCache {
   uint64_t rasterizations_ = 0;
   SDL_Texture* softDot_ = nullptr;
   Shelf shelf_;
-  std::unordered_map<uint32_t, ImageSource> sources_;  // what rasters are made from
-  std::unordered_set<uint32_t> broken_;                // images that failed to load, reported once
+  std::unordered_map<uint32_t, ImageSource> sources_;   // what rasters are made from
+  std::unordered_set<uint32_t> broken_;                 // images that failed to load, reported once
+  std::unordered_map<uint32_t, uint64_t> runtimeMade_;  // run-time pictures in sources_: the version each is of
+  uint64_t runtimeChanges_ = 0;                         // RuntimeImages::changes() at the last look
 };
 
 }  // namespace fb

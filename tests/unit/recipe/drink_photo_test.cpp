@@ -7,7 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/core/runtime_images.hpp"
 #include "platform/render/photo.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/sdl/png_file.hpp"
 #include "platform/services/store.hpp"
@@ -32,6 +34,10 @@ class DrinkPhotoTest : public test::RecipeTest {
   }
   DrinkPhoto& camera() { return *object("camera_btn").get<DrinkPhoto>(); }
   std::string toastText() { return object("toast_text").require<TextLabel>().value; }
+  bool flashShown() { return object("photo_flash").activeSelf(); }
+  float flashAlpha() { return object("photo_flash").require<SpriteRenderer>().alpha(); }
+  bool previewShown() { return object("photo_thumb").activeSelf(); }
+  const Image& previewImage() { return object("photo_thumb_picture").require<SpriteRenderer>().sprite; }
   int lines(std::string_view text) {
     int n = 0;
     for (const auto& line : Log::lines()) n += line.find(text) != std::string::npos ? 1 : 0;
@@ -118,6 +124,56 @@ TEST_F(DrinkPhotoTest, AfterSaveGetsEachWrittenPictureOnly) {
   ASSERT_TRUE(camera().call("take"));
   PhotoAlbum::get().setAfterSave({});
   EXPECT_EQ(handed, (std::vector<std::string>{(dir_ / "drink-1.png").string(), (dir_ / "drink-2.png").string()}));
+}
+
+// The preview shows the picture that was written: the run-time image its sprite names holds
+// the saved file's pixels. The flash is up in the frame of the picture and gone 0.3 s on.
+TEST_F(DrinkPhotoTest, ASavedPictureFlashesAndIsPreviewedFromItsOwnPixels) {
+  PhotoAlbum::get().setFolder(dir_.string());
+  ASSERT_FALSE(flashShown());
+  ASSERT_FALSE(previewShown());
+  ASSERT_TRUE(camera().call("take"));
+  EXPECT_TRUE(flashShown());
+  EXPECT_FLOAT_EQ(flashAlpha(), 0.9f);
+  ASSERT_TRUE(previewShown());
+  EXPECT_EQ(previewImage(), PhotoAlbum::get().lastPicture());
+  const RuntimeImages::Picture* shown = RuntimeImages::get().find(previewImage().id());
+  ASSERT_NE(shown, nullptr);
+  PngImage saved;
+  std::string error;
+  ASSERT_TRUE(readPng(PhotoAlbum::get().lastPath(), saved, error)) << error;
+  ASSERT_EQ(shown->width, saved.width);
+  ASSERT_EQ(shown->height, saved.height);
+  size_t differ = 0;
+  for (size_t i = 0; i < saved.rgba.size(); ++i) {
+    const uint32_t argb = shown->argb[i];
+    differ += (argb << 8 | argb >> 24) != saved.rgba[i] ? 1 : 0;
+  }
+  EXPECT_EQ(differ, 0u);
+
+  frames(framesFor(0.15f));
+  EXPECT_TRUE(flashShown());
+  EXPECT_GT(flashAlpha(), 0.0f);
+  EXPECT_LT(flashAlpha(), 0.9f);
+  frames(framesFor(0.16f));
+  EXPECT_FALSE(flashShown());
+  EXPECT_TRUE(previewShown());
+  frames(framesFor(0.15f + 0.6f + 1.5f + 0.3f - 0.31f + 0.05f));
+  EXPECT_FALSE(previewShown());
+}
+
+// A picture that is not written gets the flash (the shutter went) but no preview.
+TEST_F(DrinkPhotoTest, AFailedSaveFlashesWithoutAPreview) {
+  std::ofstream(dir_ / "blocker") << "x";
+  PhotoAlbum::get().setFolder((dir_ / "blocker" / "pictures").string());
+  ASSERT_TRUE(camera().call("take"));
+  EXPECT_EQ(toastText(), "Photo not saved");
+  EXPECT_TRUE(flashShown());
+  EXPECT_FALSE(previewShown());
+  EXPECT_TRUE(PhotoAlbum::get().lastPicture().empty());
+  frames(framesFor(1.0f));
+  EXPECT_FALSE(flashShown());
+  EXPECT_FALSE(previewShown());
 }
 
 TEST_F(DrinkPhotoTest, ASecondPictureKeepsTheToastUpForItsOwnTime) {

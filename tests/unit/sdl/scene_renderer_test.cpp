@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/assets.hpp"
+#include "platform/core/runtime_images.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/sprite_mask.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -168,6 +169,44 @@ TEST_F(SceneRendererTest, APivotPlacesThePictureAndAMaskCutsItToItsOutline) {
   EXPECT_EQ(pixel({0, 0.9f, 0}), red);
   EXPECT_EQ(pixel({-0.9f, 0.9f, 0}), red);
   EXPECT_EQ(pixel({-0.9f, -0.8f, 0}), none);
+}
+
+// A sprite showing a picture made at run time is drawn at the picture's size (100 pixels a
+// unit) from its pixels; after the picture under its name is replaced, the next frame shows
+// the new one, and a removed one is not drawn and leaves no texture.
+TEST_F(SceneRendererTest, ARunTimePictureIsDrawnAndReplacedInPlace) {
+  const Image shot = RuntimeImages::named("scene-renderer-test");
+  // Left half red, right half green: 200 x 100 pixels, two units by one.
+  std::vector<uint32_t> px(200 * 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) px[static_cast<size_t>(y * 200 + x)] = x < 100 ? 0xFFFF0000u : 0xFF00FF00u;
+  std::string error;
+  ASSERT_TRUE(RuntimeImages::get().put(shot, 200, 100, px.data(), 800, error)) << error;
+  square("photo", {0, 0, 0}, {1, 1, 1, 1}, 0, shot.path().c_str());
+  draw();
+  EXPECT_EQ(pixel({-0.5f, 0, 0}), 0xFF0000u);
+  EXPECT_EQ(pixel({0.5f, 0, 0}), 0x00FF00u);
+  const uint32_t under = pixel({1.3f, 0, 0});  // past the picture's right edge
+  EXPECT_NE(under, 0x00FF00u);
+
+  std::fill(px.begin(), px.end(), 0xFF0000FFu);
+  ASSERT_TRUE(RuntimeImages::get().put(shot, 200, 100, px.data(), 800, error)) << error;
+  draw();
+  EXPECT_EQ(pixel({-0.5f, 0, 0}), 0x0000FFu);
+  EXPECT_EQ(pixel({0.5f, 0, 0}), 0x0000FFu);
+  EXPECT_EQ(drawer_->textures().textureCount(), 1u);
+
+  // A wider picture under the name draws wider.
+  std::vector<uint32_t> wide(300 * 100, 0xFFFFFF00u);
+  ASSERT_TRUE(RuntimeImages::get().put(shot, 300, 100, wide.data(), 1200, error)) << error;
+  draw();
+  EXPECT_EQ(pixel({1.3f, 0, 0}), 0xFFFF00u);
+  EXPECT_EQ(drawer_->textures().textureCount(), 1u);
+
+  ASSERT_TRUE(RuntimeImages::get().remove(shot));
+  draw();
+  EXPECT_EQ(pixel({0.5f, 0, 0}), under);
+  EXPECT_EQ(drawer_->textures().textureCount(), 0u);
 }
 
 TEST_F(SceneRendererTest, FlipAndAlphaChangeWhatIsSeen) {

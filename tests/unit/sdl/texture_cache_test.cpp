@@ -11,6 +11,7 @@
 
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/runtime_images.hpp"
 
 namespace fb {
 namespace {
@@ -94,6 +95,40 @@ TEST_F(TextureCacheTest, MissingImageGivesNoTexture) {
   TextureCache cache(renderer_);
   EXPECT_EQ(cache.get(Image("nothing/here"), 10, 10, true, 10, 10).texture, nullptr);
   EXPECT_NE(cache.softDot(), nullptr);
+}
+
+// A picture made at run time is replaced again and again under one name (every photo):
+// each frame after a replacement draws from rasters of the new picture only, and the cache
+// holds no more than it did for one picture.
+TEST_F(TextureCacheTest, AReplacedRunTimePictureLeavesNoRasterBehind) {
+  const Image shot = RuntimeImages::named("texture-cache-test");
+  std::vector<uint32_t> px(10 * 10, 0xFFFF0000u);
+  std::string error;
+  TextureCache cache(renderer_);
+  Log::clear();
+  cache.beginFrame();
+  EXPECT_EQ(cache.get(shot, 10, 10, true, 10, 10).texture, nullptr) << "asked for before it was put";
+  ASSERT_TRUE(RuntimeImages::get().put(shot, 10, 10, px.data(), 40, error)) << error;
+  const uint64_t made = cache.rasterizations();
+  for (int photo = 0; photo < 50; ++photo) {
+    cache.beginFrame();
+    EXPECT_EQ(cache.textureCount(), 0u) << photo;
+    EXPECT_EQ(cache.bytes(), 0u) << photo;
+    EXPECT_NE(cache.get(shot, 10, 10, true, 10, 10).texture, nullptr) << photo;
+    EXPECT_NE(cache.get(shot, 5, 5, true, 10, 10).texture, nullptr) << photo;
+    EXPECT_EQ(cache.textureCount(), 2u) << photo;
+    EXPECT_EQ(cache.bytes(), (10u * 10 + 5 * 5) * 4) << photo;
+    cache.beginFrame();  // a frame without a new picture keeps its rasters
+    cache.get(shot, 10, 10, true, 10, 10);
+    EXPECT_EQ(cache.textureCount(), 2u) << photo;
+    std::fill(px.begin(), px.end(), 0xFF000000u | static_cast<uint32_t>(photo));
+    ASSERT_TRUE(RuntimeImages::get().put(shot, 10, 10, px.data(), 40, error)) << error;
+  }
+  EXPECT_EQ(cache.rasterizations(), made + 100) << "two sizes of each picture, made once each";
+  ASSERT_TRUE(RuntimeImages::get().remove(shot));
+  cache.beginFrame();
+  EXPECT_EQ(cache.textureCount(), 0u);
+  EXPECT_EQ(cache.get(shot, 10, 10, true, 10, 10).texture, nullptr) << "removed";
 }
 
 TEST_F(TextureCacheTest, ABrokenImageIsReportedOnceAndNotDrawn) {

@@ -93,7 +93,8 @@ std::map<std::string, std::vector<std::string>> textsPutIn(const std::vector<Obj
       if (labels == c.fields.end() || !labels->is_array()) continue;
       const std::vector<std::string> texts = textsOf(c.fields);
       for (const auto& path : *labels) {
-        if (path.is_string()) out[path.get<std::string>()].insert(out[path.get<std::string>()].end(), texts.begin(), texts.end());
+        if (path.is_string())
+          out[path.get<std::string>()].insert(out[path.get<std::string>()].end(), texts.begin(), texts.end());
       }
     }
     for (auto& [path, texts] : textsPutIn(d.children)) {

@@ -101,15 +101,20 @@ bool StepTitle::holds(const Step& step) {
   if (step.when == When::Start) return true;
   const Object& o = *step.object;
   switch (step.when) {
-    case When::Active: return o.activeInHierarchy();
-    case When::Inactive: return !o.activeInHierarchy();
-    case When::Pressable: return o.require<Button>().interactable();
-    case When::Pressed: return Input::pointerWentDown() && isUnder(Input::pressedObject(), o);
+    case When::Active:
+      return o.activeInHierarchy();
+    case When::Inactive:
+      return !o.activeInHierarchy();
+    case When::Pressable:
+      return o.require<Button>().interactable();
+    case When::Pressed:
+      return Input::pointerWentDown() && isUnder(Input::pressedObject(), o);
     case When::InPlace: {
       const Vec3 p = o.localPosition();
       return std::fabs(p.x - step.at.x) <= kInPlace && std::fabs(p.y - step.at.y) <= kInPlace;
     }
-    case When::Start: break;
+    case When::Start:
+      break;
   }
   return true;
 }
@@ -124,7 +129,9 @@ void StepTitle::retitle(const std::string& text) {
   for (const Ref<Object>& label : labels) label->require<TextLabel>().value = text;
 }
 
-void StepTitle::Describe(TypeBuilder<StepTitle>& t) { t.field("labels", &StepTitle::labels).custom(stepsField()); }
+void StepTitle::Describe(TypeBuilder<StepTitle>& t) {
+  t.field("labels", &StepTitle::labels).custom(stepsField());
+}
 
 FB_REGISTER_COMPONENT(StepTitle)
 

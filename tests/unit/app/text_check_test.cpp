@@ -86,7 +86,8 @@ TEST_F(TextCheckTest, ATextInNoTableIsNamedOnTheGamesRoadOnly) {
 // hint and the text of every step of a heading, in each label the component names.
 TEST_F(TextCheckTest, TextsAComponentPutsInItsLabelsAreMeasuredInThem) {
   const std::string button = R"({"name": "switch",)";
-  const std::string hint = button + R"("components": [{"type": "ArmedHint", "fields": {"labels": ["a"], "text": "Back"}}]})";
+  const std::string hint =
+      button + R"("components": [{"type": "ArmedHint", "fields": {"labels": ["a"], "text": "Back"}}]})";
   const std::string steps = button + R"("components": [{"type": "StepTitle", "fields": {"labels": ["a"], "steps": [
       {"when": "pressable", "object": "switch", "text": "Restart"},
       {"when": "pressed", "object": "switch", "text": "Back"}]}}]})";

@@ -64,19 +64,57 @@ TEST_F(StepTitleTest, TakesEachStepInOrderOnceItsConditionHolds) {
   };
   const Case cases[] = {
       {"nothing yet", [](StepTitleTest& t) { t.run(10); }, 0, "Fill it!"},
-      {"the knob pressed too early", [](StepTitleTest& t) { t.tapAt({1.5f, 0, 0}); }, 0, "Fill it!"},
-      {"the lamp on", [](StepTitleTest& t) { t.obj("lamp").setActive(true); t.run(1); }, 1, "Lamp on"},
+      {"the knob pressed too early",
+       [](StepTitleTest& t) {
+         t.tapAt({1.5f, 0, 0});
+       },
+       0, "Fill it!"},
+      {"the lamp on",
+       [](StepTitleTest& t) {
+         t.obj("lamp").setActive(true);
+         t.run(1);
+       },
+       1, "Lamp on"},
       {"the switch pressable",
-       [](StepTitleTest& t) { t.obj("switch").require<Button>().setInteractable(true); t.run(1); }, 2, "Press it!"},
+       [](StepTitleTest& t) {
+         t.obj("switch").require<Button>().setInteractable(true);
+         t.run(1);
+       },
+       2, "Press it!"},
       {"the switch off again: no way back",
-       [](StepTitleTest& t) { t.obj("switch").require<Button>().setInteractable(false); t.run(3); }, 2, "Press it!"},
+       [](StepTitleTest& t) {
+         t.obj("switch").require<Button>().setInteractable(false);
+         t.run(3);
+       },
+       2, "Press it!"},
       {"the slider in place before the press",
-       [](StepTitleTest& t) { t.obj("slider").setLocalPosition({2.01f, 0.99f, 0}); t.run(3); }, 2, "Press it!"},
-      {"a press on something else", [](StepTitleTest& t) { t.tapAt({-1.5f, 0, 0}); }, 2, "Press it!"},
+       [](StepTitleTest& t) {
+         t.obj("slider").setLocalPosition({2.01f, 0.99f, 0});
+         t.run(3);
+       },
+       2, "Press it!"},
+      {"a press on something else",
+       [](StepTitleTest& t) {
+         t.tapAt({-1.5f, 0, 0});
+       },
+       2, "Press it!"},
       {"the knob's child pressed: the slider's step follows in the same frame",
-       [](StepTitleTest& t) { t.tapAt({1.5f, 1, 0}); }, 4, "Go on!"},
-      {"the lamp off: the labels go blank", [](StepTitleTest& t) { t.obj("lamp").setActive(false); t.run(1); }, 5, ""},
-      {"the lamp on again: the last step stays", [](StepTitleTest& t) { t.obj("lamp").setActive(true); t.run(2); }, 5, ""},
+       [](StepTitleTest& t) {
+         t.tapAt({1.5f, 1, 0});
+       },
+       4, "Go on!"},
+      {"the lamp off: the labels go blank",
+       [](StepTitleTest& t) {
+         t.obj("lamp").setActive(false);
+         t.run(1);
+       },
+       5, ""},
+      {"the lamp on again: the last step stays",
+       [](StepTitleTest& t) {
+         t.obj("lamp").setActive(true);
+         t.run(2);
+       },
+       5, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,8 +131,11 @@ TEST_F(StepTitleTest, InPlaceHoldsNearItsPointOnly) {
     Vec3 at;
     bool holds;
   };
-  const Case cases[] = {{{2, 1, 0}, true},        {{2.019f, 0.981f, 5}, true}, {{2.03f, 1, 0}, false},
-                        {{2, 1.03f, 0}, false},   {{-2, -1, 0}, false}};
+  const Case cases[] = {{{2, 1, 0}, true},
+                        {{2.019f, 0.981f, 5}, true},
+                        {{2.03f, 1, 0}, false},
+                        {{2, 1.03f, 0}, false},
+                        {{-2, -1, 0}, false}};
   StepTitle::Step step;
   step.when = StepTitle::When::InPlace;
   step.object = Ref<Object>(&obj("slider"));

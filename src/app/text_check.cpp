@@ -71,17 +71,30 @@ bool needsTable(const std::string& text) {
   return text.find_first_not_of("0123456789 ") != std::string::npos;
 }
 
-// The texts that other components put into labels: a `text` field beside a `labels`
-// list of object paths (the blender's hint).
+// The texts a component puts into its labels: a `text` field (the blender's switch hint)
+// or the `text` of each entry of a `steps` list (a title that follows its scene), beside a
+// `labels` list of object paths.
+std::vector<std::string> textsOf(const nlohmann::json& fields) {
+  std::vector<std::string> out;
+  if (const auto text = fields.find("text"); text != fields.end() && text->is_string()) out.push_back(*text);
+  if (const auto steps = fields.find("steps"); steps != fields.end() && steps->is_array()) {
+    for (const auto& step : *steps) {
+      if (step.is_object() && step.contains("text") && step["text"].is_string()) out.push_back(step["text"]);
+    }
+  }
+  return out;
+}
+
 std::map<std::string, std::vector<std::string>> textsPutIn(const std::vector<ObjectDesc>& list) {
   std::map<std::string, std::vector<std::string>> out;
   for (const auto& d : list) {
     for (const auto& c : d.components) {
-      const auto text = c.fields.find("text");
       const auto labels = c.fields.find("labels");
-      if (text == c.fields.end() || !text->is_string() || labels == c.fields.end() || !labels->is_array()) continue;
+      if (labels == c.fields.end() || !labels->is_array()) continue;
+      const std::vector<std::string> texts = textsOf(c.fields);
       for (const auto& path : *labels) {
-        if (path.is_string()) out[path.get<std::string>()].push_back(text->get<std::string>());
+        if (path.is_string())
+          out[path.get<std::string>()].insert(out[path.get<std::string>()].end(), texts.begin(), texts.end());
       }
     }
     for (auto& [path, texts] : textsPutIn(d.children)) {

@@ -82,6 +82,23 @@ TEST_F(TextCheckTest, ATextInNoTableIsNamedOnTheGamesRoadOnly) {
   EXPECT_EQ(problems(objects, /*road=*/false), std::vector<std::string>{});
 }
 
+// What a component writes into its labels is measured there too: the `text` of a switch
+// hint and the text of every step of a heading, in each label the component names.
+TEST_F(TextCheckTest, TextsAComponentPutsInItsLabelsAreMeasuredInThem) {
+  const std::string button = R"({"name": "switch",)";
+  const std::string hint =
+      button + R"("components": [{"type": "ArmedHint", "fields": {"labels": ["a"], "text": "Back"}}]})";
+  const std::string steps = button + R"("components": [{"type": "StepTitle", "fields": {"labels": ["a"], "steps": [
+      {"when": "pressable", "object": "switch", "text": "Restart"},
+      {"when": "pressed", "object": "switch", "text": "Back"}]}}]})";
+  for (const std::string& writer : {hint, steps}) {
+    SCOPED_TRACE(writer);
+    const auto found = problems(label("a", 0, "Cheers!", 1.4f) + "," + writer);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rfind("t.json: a: text (de): \"Zurück zum Spiel\" is ", 0), 0u) << found[0];
+  }
+}
+
 TEST_F(TextCheckTest, ATableLackingATextOrAGlyphIsNamed) {
   write("lang/ru.po", "msgid \"Back\"\nmsgstr \"Назад\"\n\nmsgid \"Restart\"\nmsgstr \"Заново 再\"\n");
   const auto found = problems("");

@@ -26,19 +26,31 @@ void RecordColor::Start() {
     Log::error(object().name() + ".RecordColor: the game record has no field \"" + field + "\"");
     return;
   }
-  const auto it = std::find(values.begin(), values.end(), *value);
-  const size_t at = static_cast<size_t>(it - values.begin());
+  const size_t at = static_cast<size_t>(std::find(values.begin(), values.end(), *value) - values.begin());
   if (at >= colors.size()) return;
-  const Color tint = colors[at];
-  if (auto* sprite = object().get<SpriteRenderer>()) sprite->color = withAlpha(tint, sprite->color.a);
+  tint_ = colors[at];
+  if (auto* sprite = object().get<SpriteRenderer>()) own_ = sprite->color;
+  tintSprite();
   if (auto* particles = object().get<ParticleSystem>()) {
-    particles->startColor = withAlpha(tint, particles->startColor.a);
-    particles->endColor = withAlpha(tint, particles->endColor.a);
+    particles->startColor = withAlpha(*tint_, particles->startColor.a);
+    particles->endColor = withAlpha(*tint_, particles->endColor.a);
   }
 }
 
+void RecordColor::Update() {
+  if (tint_ && !images.empty()) tintSprite();
+}
+
+void RecordColor::tintSprite() {
+  auto* sprite = object().get<SpriteRenderer>();
+  if (!sprite) return;
+  const bool shown = images.empty() || std::find(images.begin(), images.end(), sprite->sprite) != images.end();
+  sprite->color = withAlpha(shown ? *tint_ : own_, sprite->color.a);
+}
+
 void RecordColor::Describe(TypeBuilder<RecordColor>& t) {
-  t.field("field", &RecordColor::field).field("values", &RecordColor::values).field("colors", &RecordColor::colors);
+  t.field("field", &RecordColor::field).field("values", &RecordColor::values).field("colors", &RecordColor::colors)
+      .field("images", &RecordColor::images);
 }
 
 FB_REGISTER_COMPONENT(RecordColor)

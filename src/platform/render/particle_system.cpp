@@ -146,6 +146,8 @@ void ParticleSystem::simulate(float dt) {
 constexpr int kMaxParticleCount = 10000;
 // A cycle or a life of an hour is already far past any effect.
 constexpr double kMaxSeconds = 3600;
+// A streak fifty times as long as it is wide is already a line.
+constexpr double kMaxStretch = 50;
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
   t.field("burst", &ParticleSystem::burst)
@@ -174,6 +176,8 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
       .range(0, kMaxFieldNumber)
       .field("endSize", &ParticleSystem::endSize)
       .range(0, kMaxFieldNumber)
+      .field("stretch", &ParticleSystem::stretch)
+      .range(1, kMaxStretch)
       .field("sizeRandom", &ParticleSystem::sizeRandom)
       .range(0, 1)
       .field("startColor", &ParticleSystem::startColor)

@@ -50,6 +50,7 @@ class ParticleSystem : public Component {
   float startSize = 0.25f;      // world units, at birth
   float endSize = 0.1f;         // world units, at the end of life
   float sizeRandom = 0.3f;      // fraction taken off the size at random
+  float stretch = 1;            // length along the particle's motion, in widths: 1 a square, 3 a streak
   Color startColor;             // colour at birth
   Color endColor{1, 1, 1, 0};   // colour at the end of life
   Image image;                  // empty: a plain soft dot

@@ -33,6 +33,19 @@ int pixels(float v) {
   return static_cast<int>(std::lround(v));
 }
 
+SDL_FPoint toPoint(Vec2 v) {
+  return {v.x, v.y};
+}
+
+// Unit direction of a particle's motion in target pixels (y down), straight down while it
+// stands still. `at` is the particle's centre in pixels.
+Vec2 screenHeading(const ParticleSystem::Particle& q, bool local, const Pose& pose, const View& view, Vec2 at) {
+  const Vec3 ahead{q.position.x + q.velocity.x * 0.01f, q.position.y + q.velocity.y * 0.01f, 0.0f};
+  const Vec2 step = view.toPixels(local ? pose.apply(ahead) : ahead) - at;
+  const float length = std::hypot(step.x, step.y);
+  return length > 1e-4f ? step / length : Vec2{0, 1};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
@@ -266,11 +279,16 @@ void SceneRenderer::drawParticles(const ParticleSystem& p, const Pose& pose, con
     const Vec3 world = local ? pose.apply({q.position.x, q.position.y, 0.0f}) : Vec3{q.position.x, q.position.y, 0.0f};
     const Vec2 c = view.toPixels(world);
     const float r = size * 0.5f;
+    // The picture's top trails and its bottom leads: a streak lies along the motion, a
+    // square particle stays upright.
+    const Vec2 heading = p.stretch > 1 ? screenHeading(q, local, pose, view, c) : Vec2{0, 1};
+    const Vec2 lead = heading * (r * std::max(p.stretch, 1.0f));
+    const Vec2 side = Vec2{-heading.y, heading.x} * r;
     const int base = static_cast<int>(vertices_.size());
-    vertices_.push_back({{c.x - r, c.y - r}, color, {0, 0}});
-    vertices_.push_back({{c.x + r, c.y - r}, color, {1, 0}});
-    vertices_.push_back({{c.x + r, c.y + r}, color, {1, 1}});
-    vertices_.push_back({{c.x - r, c.y + r}, color, {0, 1}});
+    vertices_.push_back({toPoint(c - lead + side), color, {0, 0}});
+    vertices_.push_back({toPoint(c - lead - side), color, {1, 0}});
+    vertices_.push_back({toPoint(c + lead - side), color, {1, 1}});
+    vertices_.push_back({toPoint(c + lead + side), color, {0, 1}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   }
   if (indices_.empty()) return;

@@ -11,6 +11,7 @@
 #include "platform/core/assets.hpp"
 #include "platform/core/runtime_images.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_mask.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
@@ -496,6 +497,54 @@ TEST(SceneRendererBackdrop, APartOfTheBackdropGivesTheWholeRastersPixels) {
     expectWholeRaster(c.left + dx, c.top + dy, "moved");
     for (int i = 0; i < 4; ++i) target.draw(scene);  // settled: a raster of the new part
     expectWholeRaster(c.left + dx, c.top + dy, "moved and settled");
+  }
+}
+
+}  // namespace
+}  // namespace fb
+
+namespace fb {
+namespace {
+
+// A pour's particles are streaks: `stretch` lengthens each one along its own motion and
+// leaves its width; at 1 it stays the square it always was.
+TEST_F(SceneRendererTest, AStretchedParticleLiesAlongItsMotion) {
+  struct Case {
+    float angle;  // degrees counterclockwise from +x
+    float stretch;
+    Vec3 probe;
+    bool covered;
+  };
+  const Case cases[] = {
+      {0, 3, {1.2f, 0, 0}, true},                                    // along the motion, within 1.5 of the centre
+      {0, 3, {-1.2f, 0, 0}, true},                                   // and behind it
+      {0, 3, {0, 0.8f, 0}, false},                                   // across it the width stays 1
+      {0, 1, {1.2f, 0, 0}, false},                                   // unstretched: a square of side 1
+      {0, 1, {0.3f, 0.3f, 0}, true}, {-90, 3, {0, -1.2f, 0}, true},  // falling: the streak stands upright
+      {-90, 3, {1.2f, 0, 0}, false},
+  };
+  Object* previous = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "angle " << c.angle << " stretch " << c.stretch);
+    if (previous) previous->setActive(false);
+    previous = &scene_.create("pour");
+    auto& ps = previous->add<ParticleSystem>();
+    ps.burst = 1;
+    ps.lifetime = 10;
+    ps.lifetimeRandom = 0;
+    ps.speed = 1;
+    ps.speedRandom = 0;
+    ps.angle = c.angle;
+    ps.spread = 0;
+    ps.startSize = ps.endSize = 1;
+    ps.sizeRandom = 0;
+    ps.stretch = c.stretch;
+    ps.startColor = ps.endColor = Color{1, 0, 0, 1};
+    ps.image = Image("white");
+    ps.Play();
+    ps.simulate(0.001f);
+    draw();
+    EXPECT_EQ(pixel(c.probe) == 0xFF0000u, c.covered);
   }
 }
 

@@ -562,6 +562,10 @@ def main(argv):
         return 2
     outdir = argv[1]
     os.makedirs(outdir, exist_ok=True)
+    # A sound no longer made leaves the folder, so nothing stale is played or packed.
+    for f in os.listdir(outdir):
+        if f.endswith(".wav") and f[:-4] not in SOUNDS:
+            os.remove(os.path.join(outdir, f))
     for index, (name, make) in enumerate(SOUNDS.items()):
         # Each sound has its own seed, so changing one leaves the others' bytes alone.
         write(outdir, name, make(random.Random(1000 + index)))

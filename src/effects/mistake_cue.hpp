@@ -21,11 +21,11 @@ class Object;
 
 class MistakeCue : public Component {
  public:
-  Ref<AudioSource> answer;   // the sound that tells a mistake
-  Ref<Object> mark;          // a cross, scale 0 while not shown; one may serve many objects
-  float markSize = 1;        // its scale while shown
+  Ref<AudioSource> answer;  // the sound that tells a mistake
+  Ref<Object> mark;         // a cross, scale 0 while not shown; one may serve many objects
+  float markSize = 1;       // its scale while shown
   Color flash{1, 0.2f, 0.2f, 1};
-  float seconds = 0.6f;      // of the whole cue
+  float seconds = 0.6f;  // of the whole cue
 
   void Start() override;
   void OnPointerDown() override;

@@ -213,3 +213,12 @@ foreach(t ${fb_tests})
     set_tests_properties(${t} PROPERTIES ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8")
   endif()
 endforeach()
+
+# The generated sounds: effects within 3 dB of each other, no clip at full scale, soft
+# edges on every one-shot and on every note of the music, seamless loops, a music loop of a
+# minute or more; and the check itself names each of those faults planted in good clips.
+set(FB_SOUND_CHECK ${CMAKE_SOURCE_DIR}/tests/sounds/check_sounds.py)
+add_test(NAME sounds.levels_edges_and_seams
+  COMMAND ${Python3_EXECUTABLE} ${FB_SOUND_CHECK} ${FB_ASSET_BUILD_DIR}/sounds ${CMAKE_SOURCE_DIR}/assets/scenes
+          ${FB_SOUND_SCRIPT})
+add_test(NAME sounds.check_names_faults COMMAND ${Python3_EXECUTABLE} ${FB_SOUND_CHECK} --self-test ${FB_SOUND_SCRIPT})

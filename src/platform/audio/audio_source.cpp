@@ -37,6 +37,7 @@ AudioBackend& AudioBackend::get() {
 }
 
 void AudioSource::Play() {
+  ++plays_;
   if (kind() == AudioKind::Sound && !AudioSwitches::on(AudioKind::Sound)) return;
   AudioBackend::get().play(*this);
 }

@@ -34,11 +34,17 @@ class AudioSource : public Component {
   void Play();
   void Stop();
   bool isPlaying() const;
+  /// How many times Play has been asked for since the source was made, heard or not (the
+  /// sound switch off): what the game answered, for effects that show an answer too.
+  unsigned plays() const { return plays_; }
 
   void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
   static void Describe(TypeBuilder<AudioSource>& t);
+
+ private:
+  unsigned plays_ = 0;
 };
 
 /// A live source a backend is playing, and how long it has played (game seconds since

@@ -122,6 +122,21 @@ TEST_F(AudioSourceScenes, TheSwitchesSilenceTheirOwnKindOfSource) {
   EXPECT_EQ(Store::get().getInt("music_off"), 1);
 }
 
+// Every Play counts, heard or not: effects that show the game's answer follow the count.
+TEST_F(AudioSourceScenes, PlaysCountEveryAskWhateverTheSwitch) {
+  ASSERT_TRUE(enter("a"));
+  EXPECT_EQ(source("local").plays(), 1u) << "its play on waking";
+  AudioSource& quiet = source("quiet");
+  EXPECT_EQ(quiet.plays(), 0u);
+  quiet.Play();
+  quiet.Play();  // a restart
+  AudioSwitches::set(AudioKind::Sound, false);
+  quiet.Play();
+  AudioSwitches::set(AudioKind::Sound, true);
+  quiet.Stop();
+  EXPECT_EQ(quiet.plays(), 3u);
+}
+
 TEST_F(AudioSourceScenes, SwitchingOffWhilePlayingSilencesAndOnAgainGoesOnWithoutARestart) {
   ASSERT_TRUE(enter("a"));
   AudioSource& music = source("tune");

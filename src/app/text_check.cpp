@@ -11,6 +11,9 @@
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/input/button.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/sdl/text_measure.hpp"
 #include "platform/text/language.hpp"
@@ -109,7 +112,29 @@ struct Placed {
   const ObjectDesc* desc;
   const TextLabel* label;
   Pose pose;
+  const Object* object;
+  std::vector<std::string> texts;  // every English text the label may show
 };
+
+// A pressable control drawn in the 9:16 view when its scene starts (not one parked beside
+// it, waiting to slide in).
+struct Control {
+  const Object* object;
+  Bounds bounds;
+};
+
+bool inView(const Bounds& b) {
+  return b.min.x >= -Camera::kHalfWidth && b.max.x <= Camera::kHalfWidth && b.min.y >= -Camera::kHalfHeight &&
+         b.max.y <= Camera::kHalfHeight;
+}
+
+bool related(const Object& a, const Object& b) {
+  for (const Object* o = &a; o; o = o->parent())
+    if (o == &b) return true;
+  for (const Object* o = &b; o; o = o->parent())
+    if (o == &a) return true;
+  return false;
+}
 
 // The world box a text of natural width (label units) is drawn in, shrunk to fit.
 Bounds drawnBox(const Placed& p, float natural) {
@@ -153,6 +178,23 @@ class LabelChecker {
     }
   }
 
+  /// Reports each label shown when its scene starts whose text, in some language, runs
+  /// into a control that is neither its own nor under it (a title over the pause corner):
+  /// the control would cover it, or it the control.
+  void controls(const std::vector<Placed>& labels, const std::vector<Control>& controls) {
+    for (const Placed& l : labels) {
+      if (!l.object->activeInHierarchy() || l.label->color.a <= 0) continue;
+      for (const Control& c : controls) {
+        if (related(*l.object, *c.object)) continue;
+        if (const auto hit = firstRunningInto(l, c.bounds)) {
+          out_.push_back(l.desc->file + ": " + l.desc->path + ": text (" + Languages::all()[hit->second].code +
+                         "): " + quoted(shown(*l.label, hit->first, hit->second)) + " runs into the control " +
+                         c.object->path());
+        }
+      }
+    }
+  }
+
   void check(const ObjectDesc& d, const TextLabel& label, const std::vector<std::string>& texts, bool road) {
     for (const auto& english : texts) {
       if (road && needsTable(english) && !tables_.english.count(english)) {
@@ -176,6 +218,17 @@ class LabelChecker {
     std::string problem;
     return measure_.widthPerSize(shown(label, english, language), Languages::all()[language].fontFile, problem) *
            label.size;
+  }
+
+  // The first text and language in which the label runs into the box.
+  std::optional<std::pair<std::string, size_t>> firstRunningInto(const Placed& p, const Bounds& b) {
+    for (const std::string& english : p.texts) {
+      for (size_t language = 0; language < Languages::all().size(); ++language) {
+        const float natural = naturalWidth(*p.label, english, language);
+        if (natural >= 0 && overlap(drawnBox(p, natural), b)) return std::make_pair(english, language);
+      }
+    }
+    return std::nullopt;
   }
 
   // Nullopt when the language's font cannot be opened (the asset check names it).
@@ -204,18 +257,21 @@ class LabelChecker {
 
 void checkTree(const std::vector<ObjectDesc>& list, const Scene& scene,
                const std::map<std::string, std::vector<std::string>>& putIn, bool road, LabelChecker& checker,
-               std::vector<Placed>& placed) {
+               std::vector<Placed>& placed, std::vector<Control>& controls) {
   for (const auto& d : list) {
     const Object* o = scene.findPath(d.path);
     if (const TextLabel* label = o ? o->get<TextLabel>() : nullptr) {
-      placed.push_back({&d, label, o->worldPose()});
       std::vector<std::string> texts{label->value};
       texts.insert(texts.end(), label->also.begin(), label->also.end());
       if (auto it = putIn.find(d.path); it != putIn.end())
         texts.insert(texts.end(), it->second.begin(), it->second.end());
       checker.check(d, *label, texts, road);
+      placed.push_back({&d, label, o->worldPose(), o, std::move(texts)});
     }
-    checkTree(d.children, scene, putIn, road, checker, placed);
+    const SpriteRenderer* sprite = o ? o->get<SpriteRenderer>() : nullptr;
+    if (sprite && o->get<Button>() && o->activeInHierarchy() && inView(sprite->bounds()))
+      controls.push_back({o, sprite->bounds()});
+    checkTree(d.children, scene, putIn, road, checker, placed, controls);
   }
 }
 
@@ -248,8 +304,10 @@ std::vector<std::string> textProblems(const std::vector<LoadResult>& scenes) {
     if (!result.ok()) continue;
     const std::unique_ptr<Scene> scene = buildScene(result);
     std::vector<Placed> placed;
-    checkTree(result.roots, *scene, textsPutIn(result.roots), result.buildIndex >= 0, checker, placed);
+    std::vector<Control> controls;
+    checkTree(result.roots, *scene, textsPutIn(result.roots), result.buildIndex >= 0, checker, placed, controls);
     checker.neighbours(placed);
+    checker.controls(placed, controls);
   }
   // A label of a shared prefab is met once per scene that includes it: say it once.
   std::set<std::string> seen;

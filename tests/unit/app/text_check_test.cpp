@@ -74,6 +74,28 @@ TEST_F(TextCheckTest, TextsThatRunIntoEachOtherOnlyInALanguageAreNamed) {
   EXPECT_EQ(found[0], "t.json: a: text (de): \"Zurück zum Spiel\" runs into b \"Neustart\"");
 }
 
+// A label shown when the scene starts must keep clear of the controls in view (a title
+// beside the pause corner); its own button's label, and a control parked beside the view
+// that slides in later, are not looked at.
+TEST_F(TextCheckTest, ALabelRunningIntoAControlItIsNotOnIsNamed) {
+  const std::string button =
+      R"({"name": "pause", "position": [-1.6, 0], "sprite": {"image": "flow/btn_pause"},
+          "components": [{"type": "HandOffButton", "fields": {"target": "MainMenu"}}],
+          "button": {"component": "HandOffButton", "operation": "Go"}})";
+  struct Case {
+    const char* what;
+    std::string objects;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {"clear of it", label("a", 1.3f, "Back", 2.4f) + "," + button, {}},
+      {"over it in German",
+       label("a", 0.3f, "Back", 3) + "," + button,
+       {"t.json: a: text (de): \"Zurück zum Spiel\" runs into the control pause"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(problems(c.objects), c.found) << c.what;
+}
+
 TEST_F(TextCheckTest, ATextInNoTableIsNamedOnTheGamesRoadOnly) {
   const std::string objects = label("a", 0, "Fruitful", 3) + "," + label("n", 0, "1200", 3);
   const auto road = problems(objects);

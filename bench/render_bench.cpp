@@ -1,7 +1,8 @@
 // Drawing a scene of 60 sprites (some rotated, scaled, see-through) into a 540x960
 // software target, against the floor: the same textures drawn with bare SDL calls
 // (SDL_RenderCopyEx with precomputed rectangles, angles and colours). Also counts heap
-// allocations per drawn frame in the steady state.
+// allocations per drawn frame in the steady state. With masks, every item is cut to an
+// octagon of its own (a drink in its glass: the quad clipped on the CPU, drawn as geometry).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/sprite_mask.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/view.hpp"
 #include "platform/sdl/scene_renderer.hpp"
@@ -36,7 +38,7 @@ struct Target {
 
 // A backdrop and 59 items on a grid; every third turned, every fourth scaled, every fifth
 // see-through, every seventh mirrored.
-void buildScene(Scene& scene) {
+void buildScene(Scene& scene, bool masked) {
   Assets::get().setRoots({FB_BUILD_ASSETS});
   auto& back = scene.create("backdrop").add<SpriteRenderer>();
   back.sprite = Image("demo/backdrop");
@@ -52,6 +54,14 @@ void buildScene(Scene& scene) {
     s.order = i % 4;
     if (i % 5 == 0) s.color.a = 0.6f;
     s.flipX = i % 7 == 0;
+    if (!masked) continue;
+    Object& inside = o.addChild(std::make_unique<Object>("inside"));
+    auto& mask = inside.add<SpriteMask>();
+    for (int k = 0; k < 8; ++k) {
+      const float a = static_cast<float>(k) * 0.785398f;
+      mask.outline.push_back({0.4f * std::cos(a), 0.3f * std::sin(a)});
+    }
+    s.maskedBy = Ref<SpriteMask>(mask);
   }
 }
 
@@ -62,9 +72,9 @@ struct Prepared {
   DrawList list;
   View view = View::letterbox(kWidth, kHeight);
 
-  Prepared() {
+  explicit Prepared(bool masked = false) {
     Log::setQuiet(true);
-    buildScene(scene);
+    buildScene(scene, masked);
     const Scene* scenes[] = {&scene};
     list.build(scenes);
     for (int i = 0; i < 5; ++i) frame();  // every raster settled
@@ -75,8 +85,9 @@ struct Prepared {
   }
 };
 
+// Argument 1: every item masked.
 void BM_SceneRenderer60Sprites(benchmark::State& state) {
-  Prepared p;
+  Prepared p(state.range(0) == 1);
   const Scene* scenes[] = {&p.scene};
   long long allocations = 0;
   for (auto _ : state) {
@@ -128,7 +139,7 @@ void BM_BareSdl60Sprites(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_SceneRenderer60Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneRenderer60Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdl60Sprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace

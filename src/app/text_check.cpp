@@ -216,8 +216,9 @@ class LabelChecker {
   // Label units; negative when the font cannot be opened.
   float naturalWidth(const TextLabel& label, const std::string& english, size_t language) {
     std::string problem;
-    return measure_.widthPerSize(shown(label, english, language), Languages::all()[language].fontFile, problem) *
-           label.size;
+    const float perSize =
+        measure_.widthPerSize(shown(label, english, language), Languages::all()[language].fontFile, problem);
+    return perSize < 0 ? perSize : label.naturalWidth(perSize);
   }
 
   // The first text and language in which the label runs into the box.

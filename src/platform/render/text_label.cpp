@@ -10,6 +10,9 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
   t.field("value", &TextLabel::value)
       .field("size", &TextLabel::size)
       .field("color", &TextLabel::color)
+      .field("outline", &TextLabel::outline)
+      .field("outlineWidth", &TextLabel::outlineWidth)
+      .range(0, 0.3)
       .field("align", &TextLabel::align,
              EnumNames<Align>{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}})
       .field("order", &TextLabel::order)
@@ -30,6 +33,14 @@ std::string TextLabel::shown() const {
 
 float TextLabel::boxWidth() const {
   return width > 0 ? width : TextFit::kViewBox;
+}
+
+float TextLabel::outlineShare() const {
+  return outline.a > 0 ? outlineWidth : 0;
+}
+
+float TextLabel::naturalWidth(float widthPerSize) const {
+  return (widthPerSize + 2 * outlineShare()) * size;
 }
 
 FB_REGISTER_COMPONENT(TextLabel)

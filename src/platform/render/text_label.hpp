@@ -18,6 +18,11 @@ class TextLabel : public Component {
   std::string value;  // English; the msgid of the language tables
   float size = 0.5f;  // letter height in world units
   Color color;
+  // A line round the letters, drawn under them in its own colour, so the text reads on any
+  // background: a transparent one (the default) draws none. Its width is a share of the
+  // letter size, so it shrinks with the text; it widens the text by twice that.
+  Color outline{0, 0, 0, 0};
+  float outlineWidth = 0.1f;
   Align align = Align::Center;
   int order = 0;
   float width = 0;  // the box the text must fit, world units; 0: the view's width
@@ -34,6 +39,11 @@ class TextLabel : public Component {
   std::string shown() const;
   /// The box the text must fit, world units before the object's scale.
   float boxWidth() const;
+  /// The outline's width in letter sizes; 0 when none is drawn.
+  float outlineShare() const;
+  /// The width the text is drawn at before fitting, outline included, in label units, for a
+  /// text whose letters alone are widthPerSize letter sizes wide.
+  float naturalWidth(float widthPerSize) const;
 };
 
 }  // namespace fb

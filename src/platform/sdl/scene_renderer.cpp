@@ -223,14 +223,14 @@ void SceneRenderer::drawMasked(const SpriteRenderer& s, const TextureCache::Rast
 void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& view) {
   const std::string text = t.shown();
   const char* font = Translations::get().language().fontFile;
-  const float fit = TextFit::scale(texts_.widthPerSize(text, font) * t.size, t.boxWidth());
+  const float fit = TextFit::scale(t.naturalWidth(texts_.widthPerSize(text, font)), t.boxWidth());
   const float scale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
   const float base = t.size * fit * view.pixelsPerUnit;
   const float shown = base * scale;
   if (shown < 1.0f) return;
   const int px = std::max(1, pixels(shown));
   const bool exact = settled(keyOf(t), px, 0);
-  const TextCache::Raster r = texts_.get(text, font, px, exact, std::max(1, pixels(base)));
+  const TextCache::Raster r = texts_.get(text, font, px, exact, std::max(1, pixels(base)), t.outlineShare());
   if (!r.texture) return;
   // The raster may be of another font size (a label whose scale is changing).
   const float k = base / static_cast<float>(std::max(1, r.pixelSize));
@@ -248,10 +248,20 @@ void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& v
   }
   const SDL_FRect dst{left, c.y - h * 0.5f, w, h};
   const SDL_FPoint pivot{pivotX, h * 0.5f};
+  const double angle = -static_cast<double>(pose.rotation);
+  if (r.outlined) {
+    const SDL_Rect layer = r.outlineLayer();
+    SDL_SetTextureColorMod(r.texture, channel(t.outline.r), channel(t.outline.g), channel(t.outline.b));
+    // The outline fades with its text.
+    SDL_SetTextureAlphaMod(r.texture, channel(t.outline.a * t.color.a));
+    countPixels(dst);
+    SDL_RenderCopyExF(renderer_, r.texture, &layer, &dst, angle, &pivot, SDL_FLIP_NONE);
+  }
+  const SDL_Rect layer = r.fillLayer();
   SDL_SetTextureColorMod(r.texture, channel(t.color.r), channel(t.color.g), channel(t.color.b));
   SDL_SetTextureAlphaMod(r.texture, channel(t.color.a));
   countPixels(dst);
-  SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, -static_cast<double>(pose.rotation), &pivot, SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer_, r.texture, &layer, &dst, angle, &pivot, SDL_FLIP_NONE);
 }
 
 void SceneRenderer::drawParticles(const ParticleSystem& p, const Pose& pose, const View& view) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/art_bounds.hpp"
+#include "app/contrast_check.hpp"
 #include "app/glass_layout_check.hpp"
 #include "app/text_check.hpp"
 #include "flow/game_manager.hpp"
@@ -169,6 +170,10 @@ int checkContent() {
     read.push_back(std::move(r));
   }
   for (const auto& e : checkGlassLayout(read)) {
+    std::printf("%s\n", e.c_str());
+    ++errors;
+  }
+  for (const auto& e : contrastProblems(read)) {
     std::printf("%s\n", e.c_str());
     ++errors;
   }

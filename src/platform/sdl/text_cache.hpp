@@ -55,7 +55,7 @@ class TextCache {
 
  private:
   struct Size {
-    int pixels = 0;       // font pixel size
+    int pixels = 0;        // font pixel size
     int outlineMilli = 0;  // the outline's share of the letter size, in thousandths
     friend bool operator==(const Size&, const Size&) = default;
   };

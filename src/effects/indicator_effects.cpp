@@ -8,12 +8,14 @@
 namespace fb {
 
 void IndicatorEffects::Start() {
-  const Vec3 p = object().position();
-  argtweens::moveTo(object(), {{"position", Vec3{p.x, p.y - 0.2f, 0}},
-                               {"easeType", ArgEase::easeOutSine},
-                               {"time", 0.3f},
-                               {"loopType", ArgLoop::pingPong}});
-  startSwing(object(), rotationvalue, time);
+  calm_.begin(object(), [this](Object& o) {
+    const Vec3 p = o.position();
+    ArgTween bob = argtweens::moveTo(o, {{"position", Vec3{p.x, p.y - 0.2f, 0}},
+                                         {"easeType", ArgEase::easeOutSine},
+                                         {"time", 0.3f},
+                                         {"loopType", ArgLoop::pingPong}});
+    return std::vector<ArgTween>{bob, startSwing(o, rotationvalue, time)};
+  });
 }
 
 void IndicatorEffects::Describe(TypeBuilder<IndicatorEffects>& t) {

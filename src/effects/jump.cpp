@@ -2,11 +2,17 @@
 
 #include "platform/core/object.hpp"
 #include "platform/core/registry.hpp"
+#include "platform/services/player_settings.hpp"
 #include "platform/tween/tweens.hpp"
 
 namespace fb {
 
 void Jump::Start() {
+  // Calm motion: the object simply is where the jump would have taken it.
+  if (PlayerSettings::on(Choice::ReducedMotion)) {
+    object().setPosition({jumpx, jumpy, jumpz});
+    return;
+  }
   tweens::jump(object(), {jumpx, jumpy, jumpz}, static_cast<float>(jumppower), No_ofJumps, time, false)
       .delay(static_cast<float>(Delay));
 }

@@ -3,6 +3,7 @@
 // (jumpx, jumpy, jumpz), with `No_ofJumps` hops whose tops are `jumppower` world units
 // above the straight path, lasting `time` seconds and starting `Delay` whole seconds
 // later, with the default ease. It runs once; the object stays at the end.
+// With reduced motion on it is put at the end when its scene starts, without the jump.
 #include "platform/core/component.hpp"
 
 namespace fb {

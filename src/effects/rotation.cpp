@@ -7,8 +7,10 @@
 namespace fb {
 
 void Rotation::Start() {
-  object().setLocalRotation(object().localRotation() + 5);
-  argtweens::rotateTo(object(), {{"z", -15000}, {"speed", 20}, {"easeType", ArgEase::linear}});
+  calm_.begin(object(), [](Object& o) {
+    o.setLocalRotation(o.localRotation() + 5);
+    return std::vector<ArgTween>{argtweens::rotateTo(o, {{"z", -15000}, {"speed", 20}, {"easeType", ArgEase::linear}})};
+  });
 }
 
 FB_REGISTER_COMPONENT(Rotation)

@@ -6,7 +6,7 @@
 namespace fb {
 
 void Rotstion::Start() {
-  startSwing(object(), rotationvalue, time);
+  calm_.begin(object(), [this](Object& o) { return std::vector<ArgTween>{startSwing(o, rotationvalue, time)}; });
 }
 
 void Rotstion::Describe(TypeBuilder<Rotstion>& t) {

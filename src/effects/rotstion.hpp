@@ -1,6 +1,7 @@
 #pragma once
 // Rotstion: when its scene starts, swings about its start angle without end (see
-// swing.hpp); a rotationvalue of 0 keeps it still.
+// swing.hpp); a rotationvalue of 0 keeps it still, and so does reduced motion (CalmLoop).
+#include "effects/calm_loop.hpp"
 #include "platform/core/component.hpp"
 
 namespace fb {
@@ -16,6 +17,9 @@ class Rotstion : public Component {
   void Start() override;
 
   static void Describe(TypeBuilder<Rotstion>& t);
+
+ private:
+  CalmLoop calm_;
 };
 
 }  // namespace fb

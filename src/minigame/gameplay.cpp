@@ -11,7 +11,6 @@
 #include "minigame/c_object_rotation_mode.hpp"
 #include "minigame/level_manager.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/audio/audio_switches.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
@@ -27,6 +26,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/haptics.hpp"
+#include "platform/services/player_settings.hpp"
 #include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 #include "platform/tween/tweens.hpp"
@@ -75,6 +75,8 @@ constexpr Vec3 kFragmentScale{0.6f, 0.6f, 0};
 // The game-over moment: a white flash on "camFade" that is gone before the panel can be
 // read, instead of a fade from white that would hide the panel for seconds.
 constexpr float kFlashAlpha = 0.75f;
+// With reduced motion on the flash is a faint veil: the moment is marked, nothing blinks.
+constexpr float kCalmFlashAlpha = 0.12f;
 constexpr float kFlashSeconds = 0.35f;
 
 SpriteRenderer& indicator(const Scene& scene, int k) {
@@ -85,12 +87,11 @@ void setText(const Scene& scene, std::string_view name, std::string value) {
   scene.require(name).require<TextLabel>().value = std::move(value);
 }
 
-// A silenced game keeps the phone and the pad still as well: a player who switched sound
-// off wants quiet play.
+// The phone's vibration and the pad's motors each follow the player's own switch, whatever
+// the sound does.
 void feel(Buzz kind) {
-  if (!AudioSwitches::on(AudioKind::Sound)) return;
-  Haptics::get().buzz(kind);  // a phone's vibration (the browser)
-  Rumble::at(kind);           // game pads' motors (the window)
+  if (PlayerSettings::on(Choice::Vibration)) Haptics::get().buzz(kind);  // a phone (the browser)
+  if (PlayerSettings::on(Choice::Rumble)) Rumble::at(kind);              // game pads (the window)
 }
 
 }  // namespace
@@ -211,7 +212,7 @@ Routine gameplay::wait_to_disable() {
   // show again over the panel once the flash ends.
   tweens::kill(flash);
   flash.setLocalScale({1, 1, 0});
-  spriteOf(flash).color = Color{1, 1, 1, kFlashAlpha};
+  spriteOf(flash).color = Color{1, 1, 1, PlayerSettings::on(Choice::ReducedMotion) ? kCalmFlashAlpha : kFlashAlpha};
   tweens::fade(flash, 0, kFlashSeconds).ease(Ease::Linear);
   scene().require<LevelManager>().showGameOver();
 }

@@ -7,6 +7,7 @@
 #include "platform/core/registry.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/lookup/scene_lookup.hpp"
+#include "platform/services/player_settings.hpp"
 #include "platform/tween/tweens.hpp"
 #include "recipe/final.hpp"
 #include "recipe/fruit_selection.hpp"
@@ -42,6 +43,13 @@ int onclick::strawNumber(std::string_view tag) {
 
 void onclick::OnPointerDown() {
   if (const int straw = strawNumber(object().tag())) {
+    // Sipping by tap (the player's option): the press that finds a sip running ends it as
+    // a release would; its own release then does nothing.
+    if (sipping_ && PlayerSettings::on(Choice::SipByTap)) {
+      stopSip();
+      endedByPress_ = true;
+      return;
+    }
     sip(straw);
   } else {
     fruitTap();
@@ -52,6 +60,7 @@ void onclick::sip(int straw) {
   scene().require("sip").require<AudioSource>().Play();
   Object& drinking = scene().require(kStraws[static_cast<size_t>(straw - 1)].glassName);
   tweens::scale(drinking.child(glass_layers::kDrink), {0, 0, 0}, kDrainSeconds).id(kSipTweens);
+  sipping_ = true;
 }
 
 void onclick::fruitTap() {
@@ -62,6 +71,15 @@ void onclick::fruitTap() {
 
 void onclick::OnPointerUp() {
   if (!isStrawTag(object().tag())) return;
+  if (endedByPress_ || (sipping_ && PlayerSettings::on(Choice::SipByTap))) {
+    endedByPress_ = false;
+    return;  // the sip goes on until the next press
+  }
+  stopSip();
+}
+
+void onclick::stopSip() {
+  sipping_ = false;
   scene().require("sip").require<AudioSource>().Stop();
   // Paused for good: the next press starts a fresh drain from where this one stopped.
   tweens::pause(kSipTweens);

@@ -6,6 +6,8 @@
 // asks the final scene to bring its controls in. On any other object a press plays the
 // fruit scene's tap sound (child 3 of its `sounds`) and hands the object to
 // Fruit_selection::call_selection; its release does nothing.
+// With the player's sip by tap on (PlayerSettings), a straw's release leaves the sip
+// running and the next press of that straw stops it, as a release does when holding.
 #include <string_view>
 
 #include "platform/core/component.hpp"
@@ -31,6 +33,11 @@ class onclick : public Component {
 
  private:
   void sip(int straw);
+  /// What a release does while holding: the sound stops, the drain pauses, the controls come.
+  void stopSip();
+
+  bool sipping_ = false;       // a sip of this straw runs
+  bool endedByPress_ = false;  // the press being held ended the sip: its release does nothing
   void fruitTap();
 };
 

@@ -8,7 +8,8 @@
 // The player's switches (audio_switches.hpp): with the sound switch off, Play of a sound
 // source does nothing and a sound already playing is heard at volume 0; with the music
 // switch off, a music source still plays (so it goes on where it is when switched back
-// on) but is heard at volume 0.
+// on) but is heard at volume 0. Each kind's level (the settings panel's sliders) scales
+// what is heard of it.
 #include <vector>
 
 #include "platform/audio/audio_switches.hpp"
@@ -29,8 +30,8 @@ class AudioSource : public Component {
   bool music = false;  // follows the music switch; every other source the sound switch
 
   AudioKind kind() const { return music ? AudioKind::Music : AudioKind::Sound; }
-  /// The volume heard now: volume, or 0 while this source's switch is off.
-  float audibleVolume() const { return AudioSwitches::on(kind()) ? volume : 0.0f; }
+  /// The volume heard now: volume times its kind's level, or 0 while its switch is off.
+  float audibleVolume() const { return volume * AudioSwitches::gain(kind()); }
   void Play();
   void Stop();
   bool isPlaying() const;

@@ -11,6 +11,7 @@
 #include "platform/engine.hpp"
 #include "platform/headless/monkey.hpp"
 #include "platform/input/input.hpp"
+#include "platform/input/key_bindings.hpp"
 #include "platform/input/nav_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/lookup/bindings.hpp"
@@ -58,18 +59,44 @@ std::string echoedFailure(std::string failure, const std::vector<std::string>& w
   return failure;
 }
 
-// A key or pad button as the game reads it: a navigation key, or the back key.
+// A key or pad button as the game reads it: a navigation key, the back key, or a key the
+// player may choose for an action (Enter, Space, Escape and the letters: see KeyBindings).
 ScenarioKey keyboardKey(const std::string& name) {
   static const std::pair<std::string_view, ScenarioKey> kKeys[] = {
-      {"up", {NavKey::Up}},           {"down", {NavKey::Down}},   {"left", {NavKey::Left}},
-      {"right", {NavKey::Right}},     {"tab", {NavKey::Next}},    {"shift-tab", {NavKey::Previous}},
-      {"enter", {NavKey::Press}},     {"space", {NavKey::Press}}, {"p", {NavKey::Pause}},
-      {"escape", {NavKey::Up, true}},
+      {"up", {NavKey::Up}},
+      {"down", {NavKey::Down}},
+      {"left", {NavKey::Left}},
+      {"right", {NavKey::Right}},
+      {"tab", {NavKey::Next}},
+      {"shift-tab", {NavKey::Previous}},
+      {"enter", {.code = KeyBindings::kReturn}},
+      {"space", {.code = KeyBindings::kSpace}},
+      {"escape", {.code = KeyBindings::kEscape}},
   };
   for (const auto& [n, key] : kKeys) {
     if (name == n) return key;
   }
-  throw ScriptError("no key \"" + name + "\" (up, down, left, right, tab, shift-tab, enter, space, p, escape)");
+  // A letter: its usage number counts from 4 for A.
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return {.code = 4 + (name[0] - 'a')};
+  throw ScriptError("no key \"" + name + "\" (up, down, left, right, tab, shift-tab, enter, space, escape, a to z)");
+}
+
+// What a chosen key does at this moment.
+ScenarioKey bound(ScenarioKey key) {
+  if (key.code == 0) return key;
+  switch (KeyBindings::actionOf(key.code).value_or(KeyAction::Back)) {
+    case KeyAction::Press:
+      key.nav = NavKey::Press;
+      return key;
+    case KeyAction::Pause:
+      key.nav = NavKey::Pause;
+      return key;
+    case KeyAction::Back:
+      key.back = KeyBindings::actionOf(key.code).has_value();
+      key.none = !key.back;
+      return key;
+  }
+  return key;
 }
 
 ScenarioKey padButton(const std::string& name) {
@@ -310,9 +337,14 @@ void ScenarioRunner::monkey(int n) {
 }
 
 void ScenarioRunner::holdKey(ScenarioKey key, bool held) {
+  if (held && key.code && KeyBindings::capture(key.code)) {
+    frames(1);
+    return;
+  }
+  key = bound(key);
   if (key.back) {
     Input::setBackKey(held);
-  } else {
+  } else if (!key.none) {
     NavKeys::set(key.nav, held);
   }
   frames(1);
@@ -320,14 +352,20 @@ void ScenarioRunner::holdKey(ScenarioKey key, bool held) {
 
 void ScenarioRunner::pressKey(ScenarioKey key, const ScriptWords& w) {
   const int held = w.size() > 2 ? framesFor(parseSeconds(w[2])) : 1;
+  // Taken for the settings' key choice: the key does nothing else, down or up.
+  if (key.code && KeyBindings::capture(key.code)) {
+    frames(held + 1);
+    return;
+  }
+  key = bound(key);
   if (key.back)
     Input::setBackKey(true);
-  else
+  else if (!key.none)
     NavKeys::set(key.nav, true);
   frames(held);
   if (key.back)
     Input::setBackKey(false);
-  else
+  else if (!key.none)
     NavKeys::set(key.nav, false);
   // The back key has always been let go without a frame of its own; the others are seen
   // going up, as a real key is.

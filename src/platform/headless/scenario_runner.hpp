@@ -23,10 +23,14 @@ struct HeadlessServices {
   std::string screenshotDir;
 };
 
-/// A key or pad button of the scenario language: the back key, or a navigation key.
+/// A key or pad button of the scenario language: the back key, or a navigation key. A
+/// keyboard key the player may choose for an action carries its usage number (`code`,
+/// KeyBindings) and does what the bindings give it when it is pressed.
 struct ScenarioKey {
   NavKey nav = NavKey::Up;
   bool back = false;
+  int code = 0;       // 0: a fixed key (an arrow, Tab, a pad button)
+  bool none = false;  // a chosen key that does nothing now
 };
 
 class ScenarioRunner;

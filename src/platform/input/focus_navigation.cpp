@@ -151,6 +151,7 @@ void FocusNavigation::run(float) {
   }
   placeRing();
   pressClaimed_ = false;
+  sideClaimed_ = false;
 }
 
 void FocusNavigation::keepFocusInReach() {
@@ -177,6 +178,8 @@ void FocusNavigation::moveFocus() {
     next = focus_order::moved(centres_, current, FocusMove::Up);
   else if (NavKeys::wentDown(NavKey::Down))
     next = focus_order::moved(centres_, current, FocusMove::Down);
+  else if (sideClaimed_ && (NavKeys::wentDown(NavKey::Left) || NavKeys::wentDown(NavKey::Right)))
+    next = current;
   else if (NavKeys::wentDown(NavKey::Left))
     next = focus_order::moved(centres_, current, FocusMove::Left);
   else if (NavKeys::wentDown(NavKey::Right))

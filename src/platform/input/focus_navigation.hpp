@@ -48,6 +48,9 @@ class FocusNavigation : public FrameSystem {
   /// every update: the next frame's press key then presses no focused control, unless a
   /// modal panel is shown.
   void takePressKey() { pressClaimed_ = true; }
+  /// A focused control that plays Left and Right itself (a slider) calls this in every
+  /// update: the next frame's Left and Right keys leave the focus where it is.
+  void takeSideKeys() { sideClaimed_ = true; }
 
   /// The operation the pause key presses a button for (the pause corner's).
   std::string pauseOperation = "Paused_Fun";
@@ -76,6 +79,7 @@ class FocusNavigation : public FrameSystem {
   Vec2 lastPointer_{0, 0};
   bool lastPointerDown_ = false;
   bool pressClaimed_ = false;
+  bool sideClaimed_ = false;
 };
 
 }  // namespace fb

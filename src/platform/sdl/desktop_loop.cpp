@@ -178,7 +178,7 @@ void DesktopLoop::readEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SHOWN) shownAgain_ = true;
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        if (KeyInput::isBack(e.key.keysym)) {
           backHeld_ = true;
           backPressedThisFrame = true;
         } else if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
@@ -186,7 +186,7 @@ void DesktopLoop::readEvents() {
         }
         break;
       case SDL_KEYUP:
-        if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+        if (KeyInput::isBack(e.key.keysym)) {
           if (backPressedThisFrame) {
             backReleasePending_ = true;
           } else {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/input/key_bindings.hpp"
+
 namespace fb {
 namespace {
 
@@ -17,20 +19,34 @@ std::optional<NavKey> navKeyOf(const SDL_Keysym& key) {
       return NavKey::Right;
     case SDL_SCANCODE_TAB:
       return (key.mod & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-    case SDL_SCANCODE_SPACE:
-      return NavKey::Press;
-    case SDL_SCANCODE_P:
-      return NavKey::Pause;
     default:
+      break;
+  }
+  // Press and pause are the player's choice of keys (scancodes are the keyboard's usage
+  // numbers KeyBindings names keys by).
+  switch (KeyBindings::actionOf(static_cast<int>(key.scancode)).value_or(KeyAction::Back)) {
+    case KeyAction::Press:
+      return NavKey::Press;
+    case KeyAction::Pause:
+      return NavKey::Pause;
+    case KeyAction::Back:
       return std::nullopt;
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool KeyInput::handle(const SDL_KeyboardEvent& e) {
+  // A key chosen in the settings is taken whole: its going up does nothing either.
+  if (e.type == SDL_KEYDOWN && !e.repeat && KeyBindings::capture(static_cast<int>(e.keysym.scancode))) {
+    captured_.set(static_cast<size_t>(e.keysym.scancode) % captured_.size());
+    return true;
+  }
+  if (e.type == SDL_KEYUP && captured_.test(static_cast<size_t>(e.keysym.scancode) % captured_.size())) {
+    captured_.reset(static_cast<size_t>(e.keysym.scancode) % captured_.size());
+    return true;
+  }
   const std::optional<NavKey> key = navKeyOf(e.keysym);
   if (!key) return false;
   const size_t i = static_cast<size_t>(*key);
@@ -56,6 +72,16 @@ bool KeyInput::handle(const SDL_KeyboardEvent& e) {
     NavKeys::set(NavKey::Previous, false);
   }
   return true;
+}
+
+}  // namespace fb
+
+namespace fb {
+
+bool KeyInput::isBack(const SDL_Keysym& key) {
+  // The phone's back button is the back key whatever the player chose.
+  return key.scancode == SDL_SCANCODE_AC_BACK ||
+         KeyBindings::actionOf(static_cast<int>(key.scancode)) == KeyAction::Back;
 }
 
 }  // namespace fb

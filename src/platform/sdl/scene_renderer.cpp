@@ -11,6 +11,7 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
+#include "platform/services/player_settings.hpp"
 #include "platform/text/text_fit.hpp"
 #include "platform/text/translations.hpp"
 
@@ -114,6 +115,7 @@ void SceneRenderer::draw(const DrawList& list, const View& view) {
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   pixelsDrawn_ = 0;
+  textBoost_ = PlayerSettings::textBoost();  // once a frame: the store is not asked per label
   SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
   for (const DrawItem& item : list.items()) {
     clipTo(item.backdrop, view);
@@ -223,7 +225,7 @@ void SceneRenderer::drawMasked(const SpriteRenderer& s, const TextureCache::Rast
 void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& view) {
   const std::string text = t.shown();
   const char* font = Translations::get().language().fontFile;
-  const float fit = TextFit::scale(t.naturalWidth(texts_.widthPerSize(text, font)), t.boxWidth());
+  const float fit = TextFit::scale(t.naturalWidth(texts_.widthPerSize(text, font)), t.boxWidth(), textBoost_);
   const float scale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
   const float base = t.size * fit * view.pixelsPerUnit;
   const float shown = base * scale;

@@ -69,6 +69,7 @@ class SceneRenderer {
   double pixelsDrawn_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;
   void countPixels(const SDL_FRect& dst);
+  float textBoost_ = 1.0f;  // the player's larger text, read at the start of each frame
   bool clipped_ = false;                           // the clip rectangle is the view's 9:16 area
   std::unordered_map<uint64_t, Settled> settled_;  // by component handle
   std::vector<SDL_Vertex> vertices_;

@@ -1,7 +1,8 @@
 #pragma once
 // Touch feedback: a short buzz of the device when something lands, breaks or ends. What a
 // buzz is belongs to the platform (a phone's vibration in a browser); without one set,
-// nothing happens. The game keeps it silent while the player's sound switch is off.
+// nothing happens. The game keeps it still while the player's vibration switch is off
+// (PlayerSettings).
 #include <cstdint>
 #include <vector>
 

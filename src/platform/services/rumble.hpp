@@ -1,8 +1,8 @@
 #pragma once
 // Rumble: a short shake of the player's game pad at the moments of play that hit hardest.
 // The window's backend installs the pads' motors; without one (headless, a browser whose
-// pads cannot shake) a moment is only counted. Callers keep it silent while the player
-// has switched sound off, as a phone keeps its vibration with its sound.
+// pads cannot shake) a moment is only counted. Callers keep it still while the player
+// has switched rumble off (PlayerSettings), whatever the sound does.
 #include <cstdint>
 
 #include "platform/services/haptics.hpp"

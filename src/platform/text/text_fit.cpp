@@ -15,6 +15,12 @@ float TextFit::scale(float naturalWidth, float boxWidth) {
   return std::max(kFloor, boxWidth / naturalWidth);
 }
 
+float TextFit::scale(float naturalWidth, float boxWidth, float boost) {
+  const float fitted = scale(naturalWidth, boxWidth);
+  if (boost <= 1.0f || naturalWidth <= 0) return fitted;
+  return std::max(fitted, std::min(boost, boxWidth / naturalWidth));
+}
+
 bool TextFit::overflows(float naturalWidth, float boxWidth) {
   return naturalWidth * kFloor > boxWidth + kSlack;
 }

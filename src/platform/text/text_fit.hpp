@@ -15,6 +15,9 @@ struct TextFit {
   /// The factor on the label's size: 1 when the text fits, otherwise the one that makes it
   /// fit, never below kFloor.
   static float scale(float naturalWidth, float boxWidth);
+  /// scale() for a label the player wants larger by boost (1.2): it grows by up to boost
+  /// while it still fits its box, and shrinks as scale() does when it does not fit at all.
+  static float scale(float naturalWidth, float boxWidth, float boost);
   /// Whether the text is still wider than its box at the floor size.
   static bool overflows(float naturalWidth, float boxWidth);
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/object.hpp"
 #include "platform/render/sprite_renderer.hpp"
+#include "platform/services/player_settings.hpp"
 #include "platform/tween/tween_system.hpp"
 
 namespace fb::tweens {
@@ -38,6 +39,15 @@ void setShake(Tween t, float seconds, Vec3 strength, int vibrato, float randomne
   p.vibrato = std::max(vibrato, 0);
   p.randomness = randomness;
   p.duration = std::max(seconds, 0.0f);
+}
+
+// With reduced motion on, a shake keeps its timing but moves this share of its strength:
+// the moment is still marked, without the jolt.
+constexpr float kCalmShake = 0.15f;
+
+Vec3 calmed(Vec3 strength) {
+  if (!PlayerSettings::on(Choice::ReducedMotion)) return strength;
+  return {strength.x * kCalmShake, strength.y * kCalmShake, strength.z * kCalmShake};
 }
 
 }  // namespace
@@ -91,6 +101,7 @@ Tween shakePosition(Object& object, float seconds, float strength, int vibrato, 
 }
 
 Tween shakePosition(Object& object, float seconds, Vec3 strength, int vibrato, float randomness, bool snapping) {
+  strength = calmed(strength);
   Tween t = make(TweenKind::ShakePosition, object, strength, seconds).snapping(snapping);
   setShake(t, seconds, strength, vibrato, randomness);
   return t;
@@ -101,6 +112,7 @@ Tween shakeScale(Object& object, float seconds, float strength, int vibrato, flo
 }
 
 Tween shakeScale(Object& object, float seconds, Vec3 strength, int vibrato, float randomness) {
+  strength = calmed(strength);
   Tween t = make(TweenKind::ShakeScale, object, strength, seconds);
   setShake(t, seconds, strength, vibrato, randomness);
   return t;

@@ -43,7 +43,8 @@ Tween jump(Object& object, Vec3 worldEnd, float power, int jumps, float seconds,
 /// Local position, as jump.
 Tween localJump(Object& object, Vec3 end, float power, int jumps, float seconds, bool snapping = false);
 /// Shakes the local position in x and y by up to `strength` world units and returns to it
-/// (see shake_path.hpp); vibrato in points per second, randomness in degrees.
+/// (see shake_path.hpp); vibrato in points per second, randomness in degrees. With the
+/// player's reduced motion on (PlayerSettings), both shakes move a small share of strength.
 Tween shakePosition(Object& object, float seconds, float strength, int vibrato = 10, float randomness = 90,
                     bool snapping = false);
 Tween shakePosition(Object& object, float seconds, Vec3 strength, int vibrato = 10, float randomness = 90,

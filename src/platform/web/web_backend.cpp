@@ -7,6 +7,7 @@
 #include "platform/engine.hpp"
 #include "platform/render/photo.hpp"
 #include "platform/web/web_download.hpp"
+#include "platform/web/web_motion.hpp"
 
 namespace fb {
 
@@ -17,6 +18,7 @@ void WebBackend::routePhotos(const std::string&) {
 }
 
 void WebBackend::attach(Engine& engine) {
+  WebMotion::follow();  // before the first scene starts its looping decorations
   engine.addSystem(Phase::Present, page_, PhaseSlot::WebPage);
 }
 

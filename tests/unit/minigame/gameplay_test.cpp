@@ -12,6 +12,8 @@
 #include "platform/render/particle_system.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/haptics.hpp"
+#include "platform/services/player_settings.hpp"
+#include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
 
 namespace fb {
@@ -221,26 +223,39 @@ TEST_F(GameplayTest, ACollisionOnTheLastItemStillBreaksTheBoard) {
 }
 
 // Each landing buzzes, the breaking one as a break; the collision that ends the next board
-// buzzes as a game over. With the sound switch off the phone stays still.
-class GameplayHapticsTest : public GameplayTest, public ::testing::WithParamInterface<bool> {
+// buzzes as a game over. The phone follows the vibration switch and the pad the rumble
+// switch, each whatever the sound does.
+struct FeelCase {
+  bool sound, vibration, rumble;
+};
+
+class GameplayHapticsTest : public GameplayTest, public ::testing::WithParamInterface<FeelCase> {
  protected:
   void TearDown() override {
     Haptics::set(nullptr);
+    AudioSwitches::set(AudioKind::Sound, true);
+    PlayerSettings::set(Choice::Vibration, true);
+    PlayerSettings::set(Choice::Rumble, true);
     GameplayTest::TearDown();
   }
 };
 
-TEST_P(GameplayHapticsTest, LandingsBreaksAndTheGameOverBuzzUnlessSilenced) {
-  const bool soundOn = GetParam();
+TEST_P(GameplayHapticsTest, LandingsBreaksAndTheGameOverBuzzWhileTheirSwitchIsOn) {
+  const FeelCase c = GetParam();
   RecordingHaptics haptics;
   Haptics::set(&haptics);
-  AudioSwitches::set(AudioKind::Sound, soundOn);
+  AudioSwitches::set(AudioKind::Sound, c.sound);
+  PlayerSettings::set(Choice::Vibration, c.vibration);
+  PlayerSettings::set(Choice::Rumble, c.rumble);
+  Rumble::reset();
   openBoard(5);
   for (int i = 0; i < 4; ++i) throwSpaced();
   press();
   ASSERT_GT(framesUntil([&] { return board().knifeCounter == 0; }, 20), 0);
   const std::vector<Buzz> board = {Buzz::Hit, Buzz::Hit, Buzz::Hit, Buzz::Hit, Buzz::Break};
-  EXPECT_EQ(haptics.felt(), soundOn ? board : std::vector<Buzz>());
+  EXPECT_EQ(haptics.felt(), c.vibration ? board : std::vector<Buzz>());
+  EXPECT_EQ(Rumble::felt(Buzz::Hit), c.rumble ? 4 : 0);
+  EXPECT_EQ(Rumble::felt(Buzz::Break), c.rumble ? 1 : 0);
 
   haptics.reset();
   openBoard(8);
@@ -250,10 +265,14 @@ TEST_P(GameplayHapticsTest, LandingsBreaksAndTheGameOverBuzzUnlessSilenced) {
   flying.require<gameplay>().OnCollisionEnter2D(object("c_obj").child(0));
   object("c_obj").findInChildren("object")->require<gameplay>().OnCollisionEnter2D(flying);
   const std::vector<Buzz> gameOver = {Buzz::Hit, Buzz::GameOver};
-  EXPECT_EQ(haptics.felt(), soundOn ? gameOver : std::vector<Buzz>());
+  EXPECT_EQ(haptics.felt(), c.vibration ? gameOver : std::vector<Buzz>());
+  EXPECT_EQ(Rumble::felt(Buzz::GameOver), c.rumble ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundSwitch, GameplayHapticsTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Switches, GameplayHapticsTest,
+                         ::testing::Values(FeelCase{true, true, true}, FeelCase{false, true, true},
+                                           FeelCase{true, false, true}, FeelCase{true, true, false},
+                                           FeelCase{false, false, false}));
 
 TEST_F(GameplayTest, CountersStopAtTheLargestInt) {
   constexpr int32_t kMax = std::numeric_limits<int32_t>::max();

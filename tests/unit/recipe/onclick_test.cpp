@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/game_manager.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/missing.hpp"
 #include "platform/core/random.hpp"
 #include "platform/physics/collider2d.hpp"
+#include "platform/services/player_settings.hpp"
+#include "recipe/final.hpp"
 #include "recipe/fruit_selection.hpp"
 #include "recipe_fixture.hpp"
 
@@ -58,6 +62,72 @@ TEST_F(OnclickTest, AStrawTaggedObjectNeverReachesTheFruitScene) {
   frames(framesFor(1.3f));
   EXPECT_TRUE(piece.activeSelf());
   EXPECT_FALSE(scene().require<Fruit_selection>().landed(0));
+}
+
+}  // namespace
+}  // namespace fb
+
+namespace fb {
+namespace {
+
+// Sipping on the final scene's straw 2, holding it (the default) and by taps (the option).
+class SipTest : public test::RecipeTest {
+ protected:
+  void SetUp() override {
+    RecipeTest::SetUp();
+    GameManager::Instance().glass_num = 2;
+    open("final");
+    frames(2);
+  }
+  void TearDown() override {
+    PlayerSettings::set(Choice::SipByTap, false);
+    RecipeTest::TearDown();
+  }
+  Object& straw() {
+    Object* found = nullptr;
+    scene().visit([&](Object& o) {
+      if (!found && o.tag() == "straw2") found = &o;
+      return true;
+    });
+    if (!found) throw Missing("straw2");
+    return *found;
+  }
+  void push(bool down) { pointer(straw().require<Collider2D>().worldCenter(), down); }
+  bool sipping() { return object("sip").require<AudioSource>().isPlaying(); }
+  float drink() { return object("glass2").child(0).localScale().y; }
+};
+
+TEST_F(SipTest, HoldingSipsUntilTheRelease) {
+  push(true);
+  frames(30);
+  EXPECT_TRUE(sipping());
+  push(false);
+  EXPECT_FALSE(sipping());
+  const float left = drink();
+  frames(30);
+  EXPECT_FLOAT_EQ(drink(), left);
+  EXPECT_LT(left, 1.0f);
+}
+
+TEST_F(SipTest, ByTapTheReleaseLeavesTheSipGoingAndTheNextPressStopsIt) {
+  PlayerSettings::set(Choice::SipByTap, true);
+  push(true);
+  push(false);
+  frames(30);
+  EXPECT_TRUE(sipping()) << "the release does not stop it";
+  const float during = drink();
+  frames(10);
+  EXPECT_LT(drink(), during) << "still draining";
+  push(true);
+  EXPECT_FALSE(sipping());
+  const float left = drink();
+  frames(10);
+  push(false);
+  frames(20);
+  EXPECT_FALSE(sipping()) << "the second press's release starts nothing";
+  EXPECT_FLOAT_EQ(drink(), left);
+  push(true);
+  EXPECT_TRUE(sipping()) << "a third press sips again";
 }
 
 }  // namespace

@@ -24,5 +24,23 @@ TEST(TextFit, ALongTextShrinksToItsBoxButNotBelowTheFloor) {
   }
 }
 
+TEST(TextFit, ALargerTextGrowsUpToItsBoxAndShrinksAsBeforeWhenItCannotFit) {
+  struct Case {
+    float natural, box, scale;
+  };
+  const Case cases[] = {
+      {2.0f, 4.0f, 1.2f},         // room to spare: the full 1.2
+      {3.6f, 4.0f, 4.0f / 3.6f},  // grows until it meets its box
+      {4.0f, 4.0f, 1.0f},         // already as wide as its box
+      {5.0f, 4.0f, 0.8f},         // too wide: shrinks as without the choice
+      {8.0f, 4.0f, 0.7f},         // and never below the floor
+      {0.0f, 4.0f, 1.0f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(TextFit::scale(c.natural, c.box, 1.2f), c.scale, 1e-4f) << c.natural << " in " << c.box;
+    EXPECT_NEAR(TextFit::scale(c.natural, c.box, 1.0f), TextFit::scale(c.natural, c.box), 1e-6f);
+  }
+}
+
 }  // namespace
 }  // namespace fb

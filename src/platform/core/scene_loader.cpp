@@ -25,11 +25,13 @@ const std::map<std::string, std::string, std::less<>> kComponentKeys = {
 };
 const std::set<std::string, std::less<>> kPlainKeys = {
     "name",    "tag",   "active",   "position", "rotation",  "scale", "survive",   "components", "children",
-    "include", "modal", "backdrop", "overlay",  "interface", "focus", "focusDrop", "comment"};
+    "include", "modal", "backdrop", "overlay",  "interface", "focus", "focusDrop", "closeWith",
+    "firstFocus", "focusGroup", "comment"};
 // The keys an object keeps for checking and building; children and components are read
 // into their own descriptions instead of being copied along.
 const char* const kOwnKeys[] = {"name",  "tag",      "active",  "position",  "rotation", "scale",    "survive",
-                                "modal", "backdrop", "overlay", "interface", "focus",    "focusDrop"};
+                                "modal", "backdrop", "overlay", "interface", "focus",    "focusDrop",
+                                "closeWith", "firstFocus", "focusGroup"};
 // Transforms far outside the 10-unit-high screen are mistakes, and bounding them keeps
 // products along a parent chain finite.
 constexpr float kMaxPosition = 1e4f;  // world units
@@ -349,6 +351,12 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
       "focus", [](const json& v) { return v.is_boolean(); }, "true or false");
   check(
       "focusDrop", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "an object name");
+  check(
+      "closeWith", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "an object name");
+  check(
+      "firstFocus", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "an object name");
+  check(
+      "focusGroup", [](const json& v) { return v.is_boolean(); }, "true or false");
   if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 
@@ -455,6 +463,9 @@ std::unique_ptr<Object> createObject(const ObjectDesc& d) {
   if (j.contains("interface")) o->setInterface(j["interface"].get<bool>());
   if (j.contains("focus")) o->setFocusable(j["focus"].get<bool>());
   if (j.contains("focusDrop")) o->setFocusDrop(j["focusDrop"].get<std::string>());
+  if (j.contains("closeWith")) o->setCloseWith(j["closeWith"].get<std::string>());
+  if (j.contains("firstFocus")) o->setFirstFocus(j["firstFocus"].get<std::string>());
+  if (j.contains("focusGroup")) o->setFocusGroup(j["focusGroup"].get<bool>());
   for (const auto& c : d.components) {
     auto component = createComponent(c.type);
     if (component) o->addComponent(std::move(component));  // unknown types never pass the check

@@ -1,5 +1,7 @@
 #include "platform/input/focus_navigation.hpp"
 
+#include <cmath>
+
 #include "platform/core/log.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/button.hpp"
@@ -88,13 +90,21 @@ Object* FocusNavigation::focused() const {
 void FocusNavigation::reset() {
   focus_ = Ref<Object>();
   pressing_ = Ref<Object>();
+  panel_ = Ref<Object>();
+  opener_ = Ref<Object>();
   shown_ = false;
+  lost_ = false;
+  byTap_ = false;
   if (Object* r = ring_.get()) r->setActive(false);
 }
 
 void FocusNavigation::onSceneChanged() {
   focus_ = Ref<Object>();
   pressing_ = Ref<Object>();
+  panel_ = Ref<Object>();
+  opener_ = Ref<Object>();
+  lost_ = false;
+  byTap_ = false;
 }
 
 const std::vector<Object*>& FocusNavigation::controls() {
@@ -125,6 +135,17 @@ void FocusNavigation::collect() {
   }
 }
 
+size_t FocusNavigation::indexOf(const Object* o) const {
+  for (size_t i = 0; o && i < controls_.size(); ++i) {
+    if (controls_[i] == o) return i;
+  }
+  return focus_order::npos;
+}
+
+bool FocusNavigation::inReach(const Object* o) const {
+  return indexOf(o) != focus_order::npos;
+}
+
 bool FocusNavigation::pointerTouched() {
   const Vec2 at = Input::pointerScreen();
   const bool down = Input::pointerHeld();
@@ -137,9 +158,12 @@ bool FocusNavigation::pointerTouched() {
 void FocusNavigation::run(float) {
   const bool touched = pointerTouched();
   if (!pressing_.get() && touched) shown_ = false;
-  const bool keys = NavKeys::anyWentDown() || pressing_.get();
-  if (keys) {
+  watchTap();
+  if (byTap_ && pressing_.get()) {
+    pressFocused();  // a tap's carry runs with the ring as it is
+  } else if (NavKeys::anyWentDown() || pressing_.get()) {
     collect();
+    followPanel();
     const bool wasShown = shown_;
     shown_ = true;
     moveFocus();
@@ -147,32 +171,147 @@ void FocusNavigation::run(float) {
     if (NavKeys::wentDown(NavKey::Pause)) pressPause();
   } else if (shown_) {
     collect();
+    followPanel();
     keepFocusInReach();
   }
   placeRing();
   pressClaimed_ = false;
 }
 
-void FocusNavigation::keepFocusInReach() {
-  // The focused control left the view, went under a panel or away: the first one takes over.
-  for (Object* o : controls_) {
-    if (o == focus_.get()) return;
+void FocusNavigation::watchTap() {
+  if (Input::pointerWentDown()) tapFrom_ = Input::pointerWorld();
+  if (!Input::pointerWentUp() || pressing_.get()) return;
+  Object* pressed = Input::pressedObject();
+  if (!pressed || pressed->focusDrop().empty()) return;
+  const Vec3 at = Input::pointerWorld();
+  if (std::hypot(at.x - tapFrom_.x, at.y - tapFrom_.y) > kTapSlop) return;
+  // Still down in this frame: the drag to the drop runs in the next one, as for the key.
+  pressing_ = Ref<Object>(*pressed);
+  byTap_ = true;
+  carried_ = false;
+  pressAt_ = at;
+  Input::setPointer(Camera::worldToScreen(at), true);
+}
+
+void FocusNavigation::followPanel() {
+  Object* panel = PointerDispatch::shownPanel();
+  Object* was = panel_.get();
+  if (panel == was) return;
+  panel_ = Ref<Object>(panel);
+  if (panel) {
+    if (!was) {
+      opener_ = focus_;
+      openerAt_ = focusAt_;
+    }
+    lost_ = false;
+    setFocus(startControl());
+    return;
   }
-  setFocus(controls_.empty() ? nullptr : controls_[focus_order::stepped(centres_, focus_order::npos, 1)]);
+  // The panel went: the focus goes back to the control that had it before.
+  Object* opener = opener_.get();
+  opener_ = Ref<Object>();
+  if (inReach(opener)) {
+    setFocus(opener);
+  } else {
+    lost_ = true;
+    lostAt_ = openerAt_;
+    setFocus(nearestTo(openerAt_));
+  }
+}
+
+Object* FocusNavigation::nearestTo(Vec2 at) const {
+  const size_t i = focus_order::nearestAfter(centres_, at);
+  return i == focus_order::npos ? nullptr : controls_[i];
+}
+
+Object* FocusNavigation::namedStart() const {
+  if (Object* panel = panel_.get()) {
+    if (panel->firstFocus().empty()) return nullptr;
+    Object* named = panel->findInChildren(panel->firstFocus());
+    return inReach(named) ? named : nullptr;
+  }
+  Scene* scene = SceneManager::get().currentOrNull();
+  if (!scene) return nullptr;
+  Object* found = nullptr;
+  scene->visit([&](Object& o) {
+    if (o.modal() || o.firstFocus().empty()) return true;
+    Object* named = scene->find(o.firstFocus());
+    if (inReach(named)) found = named;
+    return found == nullptr;
+  });
+  return found;
+}
+
+Object* FocusNavigation::startControl() const {
+  if (Object* named = namedStart()) return named;
+  const size_t first = focus_order::stepped(centres_, focus_order::npos, 1);
+  return first == focus_order::npos ? nullptr : controls_[first];
+}
+
+void FocusNavigation::keepFocusInReach() {
+  if (const size_t i = indexOf(focus_.get()); i != focus_order::npos) {
+    // Standing in for a control that went: one that comes in nearer its place takes over.
+    if (lost_) {
+      if (Object* nearer = nearestTo(lostAt_); nearer && nearer != focus_.get()) setFocus(nearer);
+    }
+    focusAt_ = centres_[indexOf(focus_.get())];
+    return;
+  }
+  // The focused control left the view, went under a panel or away: the next one from its
+  // place takes over.
+  if (focus_.get() || lost_) {
+    if (!lost_) lostAt_ = focusAt_;
+    lost_ = true;
+    setFocus(nearestTo(lostAt_));
+  } else {
+    setFocus(startControl());
+  }
+  if (const size_t i = indexOf(focus_.get()); i != focus_order::npos) focusAt_ = centres_[i];
+}
+
+namespace {
+// The focus group a control belongs to: its nearest parent marked as one, or none.
+const Object* groupOf(const Object& o) {
+  for (const Object* p = o.parent(); p; p = p->parent()) {
+    if (p->focusGroup()) return p;
+  }
+  return nullptr;
+}
+}  // namespace
+
+size_t FocusNavigation::steppedStop(size_t current, int step) const {
+  // A group is one stop: its focused member, else its first in reading order.
+  const Object* currentGroup = groupOf(*controls_[current]);
+  std::vector<size_t> stops;
+  std::vector<Vec2> centres;
+  size_t at = focus_order::npos;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    const Object* group = groupOf(*controls_[i]);
+    bool stop = !group || group != currentGroup || i == current;
+    for (size_t j = 0; stop && group && group != currentGroup && j < controls_.size(); ++j) {
+      if (j != i && groupOf(*controls_[j]) == group && focus_order::readsBefore(centres_[j], centres_[i])) stop = false;
+    }
+    if (!stop) continue;
+    if (i == current) at = stops.size();
+    stops.push_back(i);
+    centres.push_back(centres_[i]);
+  }
+  const size_t next = focus_order::stepped(centres, at, step);
+  return next == focus_order::npos ? next : stops[next];
 }
 
 void FocusNavigation::moveFocus() {
-  size_t current = focus_order::npos;
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    if (controls_[i] == focus_.get()) current = i;
-  }
+  const size_t current = indexOf(focus_.get());
   size_t next = current;
-  if (current == focus_order::npos)
-    next = focus_order::stepped(centres_, current, 1);
-  else if (NavKeys::wentDown(NavKey::Next))
-    next = focus_order::stepped(centres_, current, 1);
+  if (current == focus_order::npos) {
+    keepFocusInReach();
+    if (NavKeys::anyWentDown()) lost_ = false;
+    return;
+  }
+  if (NavKeys::wentDown(NavKey::Next))
+    next = steppedStop(current, 1);
   else if (NavKeys::wentDown(NavKey::Previous))
-    next = focus_order::stepped(centres_, current, -1);
+    next = steppedStop(current, -1);
   else if (NavKeys::wentDown(NavKey::Up))
     next = focus_order::moved(centres_, current, FocusMove::Up);
   else if (NavKeys::wentDown(NavKey::Down))
@@ -181,8 +320,10 @@ void FocusNavigation::moveFocus() {
     next = focus_order::moved(centres_, current, FocusMove::Left);
   else if (NavKeys::wentDown(NavKey::Right))
     next = focus_order::moved(centres_, current, FocusMove::Right);
-  if (pressing_.get()) return;  // the focus stays on a control held down
+  if (NavKeys::anyWentDown()) lost_ = false;  // the player took the focus from here on
+  if (pressing_.get()) return;                // the focus stays on a control held down
   setFocus(next == focus_order::npos ? nullptr : controls_[next]);
+  if (next != focus_order::npos) focusAt_ = centres_[next];
 }
 
 void FocusNavigation::setFocus(Object* control) {
@@ -193,24 +334,31 @@ void FocusNavigation::setFocus(Object* control) {
 
 void FocusNavigation::pressFocused() {
   if (Object* held = pressing_.get()) {
-    bool down = NavKeys::held(NavKey::Press);
+    bool down = byTap_ ? false : NavKeys::held(NavKey::Press);
     // From the second frame on, a control that drops somewhere is carried there, and held
     // there for a frame at least, so the drag reaches it even after a short tap of the key.
     if (!held->focusDrop().empty() && !carried_) {
       if (Object* drop = SceneManager::get().current().find(held->focusDrop())) {
-        pressAt_ = dropPoint(*drop);
+        // The point held keeps its place on the object, so the object's own press point
+        // lands on the drop.
+        const Vec3 grip = pressAt_ - pressPoint(*held);
+        pressAt_ = dropPoint(*drop) + grip;
         carried_ = true;
         down = true;
       }
     }
     Input::setPointer(Camera::worldToScreen(pressAt_), down);
-    if (!down) pressing_ = Ref<Object>();
+    if (!down) {
+      pressing_ = Ref<Object>();
+      byTap_ = false;
+    }
     return;
   }
   Object* target = focus_.get();
   if (!target || !NavKeys::wentDown(NavKey::Press) || pressTaken()) return;
   pressing_ = Ref<Object>(target);
   carried_ = false;
+  byTap_ = false;
   pressAt_ = pressPoint(*target);
   Input::setPointer(Camera::worldToScreen(pressAt_), true);
 }

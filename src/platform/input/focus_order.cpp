@@ -55,6 +55,18 @@ size_t stepped(std::span<const Vec2> centres, size_t current, int step) {
   return best == npos ? first(centres, step < 0) : best;
 }
 
+size_t nearestAfter(std::span<const Vec2> centres, Vec2 at) {
+  size_t after = npos, before = npos;
+  for (size_t i = 0; i < centres.size(); ++i) {
+    if (readsBefore(at, centres[i])) {
+      if (after == npos || readsBefore(centres[i], centres[after])) after = i;
+    } else if (before == npos || readsBefore(centres[before], centres[i])) {
+      before = i;
+    }
+  }
+  return after != npos ? after : before;
+}
+
 size_t moved(std::span<const Vec2> centres, size_t current, FocusMove move) {
   if (current >= centres.size()) return first(centres, false);
   size_t best = current;

@@ -200,8 +200,10 @@ void FocusNavigation::followPanel() {
   panel_ = Ref<Object>(panel);
   if (panel) {
     if (!was) {
-      opener_ = focus_;
-      openerAt_ = focusAt_;
+      // A button that opens a panel is often switched off at once (the pause button): the
+      // opener is the control that had the focus then, not the one standing in for it.
+      opener_ = lost_ ? lostControl_ : focus_;
+      openerAt_ = lost_ ? lostAt_ : focusAt_;
     }
     lost_ = false;
     setFocus(startControl());
@@ -211,10 +213,12 @@ void FocusNavigation::followPanel() {
   Object* opener = opener_.get();
   opener_ = Ref<Object>();
   if (inReach(opener)) {
+    lost_ = false;
     setFocus(opener);
   } else {
     lost_ = true;
     lostAt_ = openerAt_;
+    lostControl_ = Ref<Object>(opener);
     setFocus(nearestTo(openerAt_));
   }
 }
@@ -252,7 +256,12 @@ void FocusNavigation::keepFocusInReach() {
   if (const size_t i = indexOf(focus_.get()); i != focus_order::npos) {
     // Standing in for a control that went: one that comes in nearer its place takes over.
     if (lost_) {
-      if (Object* nearer = nearestTo(lostAt_); nearer && nearer != focus_.get()) setFocus(nearer);
+      if (inReach(lostControl_.get())) {
+        setFocus(lostControl_.get());  // back in reach (switched on again)
+        lost_ = false;
+      } else if (Object* nearer = nearestTo(lostAt_); nearer && nearer != focus_.get()) {
+        setFocus(nearer);
+      }
     }
     focusAt_ = centres_[indexOf(focus_.get())];
     return;
@@ -260,7 +269,10 @@ void FocusNavigation::keepFocusInReach() {
   // The focused control left the view, went under a panel or away: the next one from its
   // place takes over.
   if (focus_.get() || lost_) {
-    if (!lost_) lostAt_ = focusAt_;
+    if (!lost_) {
+      lostAt_ = focusAt_;
+      lostControl_ = focus_;
+    }
     lost_ = true;
     setFocus(nearestTo(lostAt_));
   } else {

@@ -109,7 +109,8 @@ class FocusNavigation : public FrameSystem {
   Ref<Object> opener_;  // the focus when that panel came up
   Vec2 openerAt_{0, 0};
   Vec2 focusAt_{0, 0};  // the focused control's centre when last seen
-  bool lost_ = false;   // the focus stands in for a control that went from lostAt_
+  bool lost_ = false;   // the focus stands in for lostControl_, which went from lostAt_
+  Ref<Object> lostControl_;
   Vec2 lostAt_{0, 0};
 };
 

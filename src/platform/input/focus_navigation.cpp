@@ -8,6 +8,7 @@
 #include "platform/input/focus_order.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/nav_keys.hpp"
+#include "platform/input/panel_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/input/press_feedback.hpp"
 #include "platform/physics/collider2d.hpp"
@@ -90,8 +91,8 @@ Object* FocusNavigation::focused() const {
 void FocusNavigation::reset() {
   focus_ = Ref<Object>();
   pressing_ = Ref<Object>();
-  panel_ = Ref<Object>();
-  opener_ = Ref<Object>();
+  modal_ = PanelWatch{};
+  picker_ = PanelWatch{};
   shown_ = false;
   lost_ = false;
   byTap_ = false;
@@ -101,8 +102,8 @@ void FocusNavigation::reset() {
 void FocusNavigation::onSceneChanged() {
   focus_ = Ref<Object>();
   pressing_ = Ref<Object>();
-  panel_ = Ref<Object>();
-  opener_ = Ref<Object>();
+  modal_ = PanelWatch{};
+  picker_ = PanelWatch{};
   lost_ = false;
   byTap_ = false;
 }
@@ -163,7 +164,7 @@ void FocusNavigation::run(float) {
     pressFocused();  // a tap's carry runs with the ring as it is
   } else if (NavKeys::anyWentDown() || pressing_.get()) {
     collect();
-    followPanel();
+    followPanels();
     const bool wasShown = shown_;
     shown_ = true;
     moveFocus();
@@ -171,7 +172,7 @@ void FocusNavigation::run(float) {
     if (NavKeys::wentDown(NavKey::Pause)) pressPause();
   } else if (shown_) {
     collect();
-    followPanel();
+    followPanels();
     keepFocusInReach();
   }
   placeRing();
@@ -193,43 +194,72 @@ void FocusNavigation::watchTap() {
   Input::setPointer(Camera::worldToScreen(at), true);
 }
 
-void FocusNavigation::followPanel() {
-  Object* panel = PointerDispatch::shownPanel();
-  Object* was = panel_.get();
-  if (panel == was) return;
-  panel_ = Ref<Object>(panel);
-  if (panel) {
+namespace {
+bool under(const Object* o, const Object* root) {
+  for (const Object* p = o; p && root; p = p->parent()) {
+    if (p == root) return true;
+  }
+  return false;
+}
+}  // namespace
+
+void FocusNavigation::followPanels() {
+  followPanel(modal_, PointerDispatch::shownPanel());
+  followPanel(picker_, PanelKeys::shownPicker());
+}
+
+void FocusNavigation::followPanel(PanelWatch& watch, Object* now) {
+  Object* was = watch.panel.get();
+  if (now == was) return;
+  watch.panel = Ref<Object>(now);
+  if (now) {
     if (!was) {
       // A button that opens a panel is often switched off at once (the pause button): the
       // opener is the control that had the focus then, not the one standing in for it.
-      opener_ = lost_ ? lostControl_ : focus_;
-      openerAt_ = lost_ ? lostAt_ : focusAt_;
+      watch.opener = lost_ ? lostControl_ : focus_;
+      watch.openerAt = lost_ ? lostAt_ : focusAt_;
     }
-    lost_ = false;
-    setFocus(startControl());
+    if (Object* start = startControl(now)) {
+      lost_ = false;
+      setFocus(start);
+    }
     return;
   }
-  // The panel went: the focus goes back to the control that had it before.
-  Object* opener = opener_.get();
-  opener_ = Ref<Object>();
+  // The panel went: the focus it had goes back to the control that had it before; a focus
+  // the player took elsewhere meanwhile stays.
+  Object* opener = watch.opener.get();
+  watch.opener = Ref<Object>();
+  const bool focusWasInside = under(focus_.get(), was) || (lost_ && under(lostControl_.get(), was));
+  if (!focusWasInside && (focus_.get() || lost_)) return;
   if (inReach(opener)) {
     lost_ = false;
     setFocus(opener);
   } else {
     lost_ = true;
-    lostAt_ = openerAt_;
+    lostAt_ = watch.openerAt;
     lostControl_ = Ref<Object>(opener);
-    setFocus(nearestTo(openerAt_));
+    lostParent_ = Ref<Object>(opener ? opener->parent() : nullptr);
+    setFocus(nearestTo(lostAt_, lostParent_.get()));
   }
 }
 
-Object* FocusNavigation::nearestTo(Vec2 at) const {
+Object* FocusNavigation::nearestTo(Vec2 at, const Object* parent) const {
+  if (parent) {
+    std::vector<Vec2> centres;
+    std::vector<Object*> siblings;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+      if (controls_[i]->parent() != parent) continue;
+      siblings.push_back(controls_[i]);
+      centres.push_back(centres_[i]);
+    }
+    if (const size_t i = focus_order::nearestAfter(centres, at); i != focus_order::npos) return siblings[i];
+  }
   const size_t i = focus_order::nearestAfter(centres_, at);
   return i == focus_order::npos ? nullptr : controls_[i];
 }
 
-Object* FocusNavigation::namedStart() const {
-  if (Object* panel = panel_.get()) {
+Object* FocusNavigation::namedStart(Object* panel) const {
+  if (panel) {
     if (panel->firstFocus().empty()) return nullptr;
     Object* named = panel->findInChildren(panel->firstFocus());
     return inReach(named) ? named : nullptr;
@@ -246,10 +276,14 @@ Object* FocusNavigation::namedStart() const {
   return found;
 }
 
-Object* FocusNavigation::startControl() const {
-  if (Object* named = namedStart()) return named;
-  const size_t first = focus_order::stepped(centres_, focus_order::npos, 1);
-  return first == focus_order::npos ? nullptr : controls_[first];
+Object* FocusNavigation::startControl(Object* panel) const {
+  if (Object* named = namedStart(panel)) return named;
+  size_t best = focus_order::npos;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (panel && !under(controls_[i], panel)) continue;
+    if (best == focus_order::npos || focus_order::readsBefore(centres_[i], centres_[best])) best = i;
+  }
+  return best == focus_order::npos ? nullptr : controls_[best];
 }
 
 void FocusNavigation::keepFocusInReach() {
@@ -259,7 +293,7 @@ void FocusNavigation::keepFocusInReach() {
       if (inReach(lostControl_.get())) {
         setFocus(lostControl_.get());  // back in reach (switched on again)
         lost_ = false;
-      } else if (Object* nearer = nearestTo(lostAt_); nearer && nearer != focus_.get()) {
+      } else if (Object* nearer = nearestTo(lostAt_, lostParent_.get()); nearer && nearer != focus_.get()) {
         setFocus(nearer);
       }
     }
@@ -272,9 +306,10 @@ void FocusNavigation::keepFocusInReach() {
     if (!lost_) {
       lostAt_ = focusAt_;
       lostControl_ = focus_;
+      lostParent_ = Ref<Object>(focus_.get() ? focus_->parent() : nullptr);
     }
     lost_ = true;
-    setFocus(nearestTo(lostAt_));
+    setFocus(nearestTo(lostAt_, lostParent_.get()));
   } else {
     setFocus(startControl());
   }

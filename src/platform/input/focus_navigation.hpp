@@ -70,13 +70,23 @@ class FocusNavigation : public FrameSystem {
   void collect();
   void moveFocus();
   void keepFocusInReach();
-  /// A panel came up or went since the last look.
-  void followPanel();
-  /// Where the focus starts among the controls in reach: the one a firstFocus names, else
-  /// the first in reading order.
-  Object* startControl() const;
-  Object* namedStart() const;
-  Object* nearestTo(Vec2 at) const;
+  /// A panel (a shown modal one, or a picker: a shown object naming its close control)
+  /// and the control that had the focus when it came up.
+  struct PanelWatch {
+    Ref<Object> panel;
+    Ref<Object> opener;
+    Vec2 openerAt{0, 0};
+  };
+  /// The panels came up or went since the last look.
+  void followPanels();
+  void followPanel(PanelWatch& watch, Object* now);
+  /// Where the focus starts among the controls in reach (within `panel` if given): the one
+  /// a firstFocus names, else the first in reading order.
+  Object* startControl(Object* panel = nullptr) const;
+  Object* namedStart(Object* panel) const;
+  /// The control to stand in for one that went from `at`: among those beside it under
+  /// the same parent first (the fruit left in a basket), then among all.
+  Object* nearestTo(Vec2 at, const Object* parent) const;
   bool inReach(const Object* o) const;
   size_t indexOf(const Object* o) const;
   /// Tab and Shift+Tab: the next stop, a focus group counting as one.
@@ -105,12 +115,12 @@ class FocusNavigation : public FrameSystem {
   bool pressClaimed_ = false;
   bool byTap_ = false;  // the held control is carried by a tap, not by the press key
   Vec3 tapFrom_{0, 0, 0};
-  Ref<Object> panel_;   // the shown modal panel at the last look
-  Ref<Object> opener_;  // the focus when that panel came up
-  Vec2 openerAt_{0, 0};
+  PanelWatch modal_;
+  PanelWatch picker_;
   Vec2 focusAt_{0, 0};  // the focused control's centre when last seen
   bool lost_ = false;   // the focus stands in for lostControl_, which went from lostAt_
   Ref<Object> lostControl_;
+  Ref<Object> lostParent_;
   Vec2 lostAt_{0, 0};
 };
 

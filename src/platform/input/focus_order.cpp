@@ -56,15 +56,23 @@ size_t stepped(std::span<const Vec2> centres, size_t current, int step) {
 }
 
 size_t nearestAfter(std::span<const Vec2> centres, Vec2 at) {
-  size_t after = npos, before = npos;
+  // Its own row first (the next one along, else the one before it), then the rows after,
+  // then the rows before.
+  size_t rowAfter = npos, rowBefore = npos, after = npos, before = npos;
   for (size_t i = 0; i < centres.size(); ++i) {
+    const bool sameRow = std::fabs(centres[i].y - at.y) < kSameRow;
     if (readsBefore(at, centres[i])) {
-      if (after == npos || readsBefore(centres[i], centres[after])) after = i;
-    } else if (before == npos || readsBefore(centres[before], centres[i])) {
-      before = i;
+      size_t& best = sameRow ? rowAfter : after;
+      if (best == npos || readsBefore(centres[i], centres[best])) best = i;
+    } else {
+      size_t& best = sameRow ? rowBefore : before;
+      if (best == npos || readsBefore(centres[best], centres[i])) best = i;
     }
   }
-  return after != npos ? after : before;
+  for (size_t pick : {rowAfter, rowBefore, after, before}) {
+    if (pick != npos) return pick;
+  }
+  return npos;
 }
 
 size_t moved(std::span<const Vec2> centres, size_t current, FocusMove move) {

@@ -31,8 +31,9 @@ size_t moved(std::span<const Vec2> centres, size_t current, FocusMove move);
 
 constexpr size_t npos = static_cast<size_t>(-1);
 
-/// Where the focus goes when its control went away from `at`: the first control reading
-/// after that point, else the last one before it; npos for an empty list.
+/// Where the focus goes when its control went away from `at`: the next control along its
+/// row, else the one before it in that row, else the first control reading after the point,
+/// else the last one before it; npos for an empty list.
 size_t nearestAfter(std::span<const Vec2> centres, Vec2 at);
 
 }  // namespace focus_order

@@ -32,9 +32,13 @@ void PanelKeys::reset() {
 
 Object* PanelKeys::closablePanel() {
   if (Object* modal = PointerDispatch::shownPanel()) return modal->closeWith().empty() ? nullptr : modal;
+  return shownPicker();
+}
+
+Object* PanelKeys::shownPicker() {
   Object* found = nullptr;
   auto visitor = [&](Object& o) {
-    if (!o.closeWith().empty() && PointerDispatch::shown(o)) found = &o;
+    if (!o.modal() && !o.closeWith().empty() && PointerDispatch::shown(o)) found = &o;
     return found == nullptr;
   };
   if (Scene* s = SceneManager::get().currentOrNull()) s->visit(visitor);

@@ -23,6 +23,9 @@ class PanelKeys : public FrameSystem {
   /// control, else (no modal panel shown) the first shown object that names one (a picker);
   /// nullptr when there is none.
   static Object* closablePanel();
+  /// The first shown object that names a close control and is no modal panel (a picker
+  /// beside the scene's controls), or nullptr.
+  static Object* shownPicker();
 
  private:
   bool backTaken_ = false;

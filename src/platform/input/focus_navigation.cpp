@@ -164,9 +164,12 @@ void FocusNavigation::run(float) {
     pressFocused();  // a tap's carry runs with the ring as it is
   } else if (NavKeys::anyWentDown() || pressing_.get()) {
     collect();
-    followPanels();
+    // A panel that came up while the ring was hidden: this key shows the ring on the
+    // panel's first control, and neither moves nor presses it.
+    const bool landed = followPanels() && !pressing_.get();
     const bool wasShown = shown_;
     shown_ = true;
+    if (landed) return endRun();
     moveFocus();
     if (wasShown) pressFocused();
     if (NavKeys::wentDown(NavKey::Pause)) pressPause();
@@ -175,6 +178,10 @@ void FocusNavigation::run(float) {
     followPanels();
     keepFocusInReach();
   }
+  endRun();
+}
+
+void FocusNavigation::endRun() {
   placeRing();
   pressClaimed_ = false;
 }
@@ -203,14 +210,15 @@ bool under(const Object* o, const Object* root) {
 }
 }  // namespace
 
-void FocusNavigation::followPanels() {
-  followPanel(modal_, PointerDispatch::shownPanel());
-  followPanel(picker_, PanelKeys::shownPicker());
+bool FocusNavigation::followPanels() {
+  const bool modal = followPanel(modal_, PointerDispatch::shownPanel());
+  const bool picker = followPanel(picker_, PanelKeys::shownPicker());
+  return modal || picker;
 }
 
-void FocusNavigation::followPanel(PanelWatch& watch, Object* now) {
+bool FocusNavigation::followPanel(PanelWatch& watch, Object* now) {
   Object* was = watch.panel.get();
-  if (now == was) return;
+  if (now == was) return false;
   watch.panel = Ref<Object>(now);
   if (now) {
     if (!was) {
@@ -223,14 +231,14 @@ void FocusNavigation::followPanel(PanelWatch& watch, Object* now) {
       lost_ = false;
       setFocus(start);
     }
-    return;
+    return true;
   }
   // The panel went: the focus it had goes back to the control that had it before; a focus
   // the player took elsewhere meanwhile stays.
   Object* opener = watch.opener.get();
   watch.opener = Ref<Object>();
   const bool focusWasInside = under(focus_.get(), was) || (lost_ && under(lostControl_.get(), was));
-  if (!focusWasInside && (focus_.get() || lost_)) return;
+  if (!focusWasInside && (focus_.get() || lost_)) return false;
   if (inReach(opener)) {
     lost_ = false;
     setFocus(opener);
@@ -241,6 +249,7 @@ void FocusNavigation::followPanel(PanelWatch& watch, Object* now) {
     lostParent_ = Ref<Object>(opener ? opener->parent() : nullptr);
     setFocus(nearestTo(lostAt_, lostParent_.get()));
   }
+  return true;
 }
 
 Object* FocusNavigation::nearestTo(Vec2 at, const Object* parent) const {

@@ -77,9 +77,10 @@ class FocusNavigation : public FrameSystem {
     Ref<Object> opener;
     Vec2 openerAt{0, 0};
   };
-  /// The panels came up or went since the last look.
-  void followPanels();
-  void followPanel(PanelWatch& watch, Object* now);
+  /// The panels came up or went since the last look; true when that moved the focus.
+  bool followPanels();
+  bool followPanel(PanelWatch& watch, Object* now);
+  void endRun();
   /// Where the focus starts among the controls in reach (within `panel` if given): the one
   /// a firstFocus names, else the first in reading order.
   Object* startControl(Object* panel = nullptr) const;

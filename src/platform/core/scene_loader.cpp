@@ -393,11 +393,34 @@ void checkComponent(Reader& r, const ObjectDesc& d, const ObjectDesc::ComponentD
   }
 }
 
-void checkTree(Reader& r, const std::vector<ObjectDesc>& list, const DescContext& ctx, bool root) {
+bool namesDescendant(const std::vector<ObjectDesc>& list, const std::string& name) {
+  for (const auto& d : list) {
+    if (d.name == name || namesDescendant(d.children, name)) return true;
+  }
+  return false;
+}
+
+// closeWith and a panel's firstFocus (a modal panel, a picker naming its close control)
+// name a control inside the object; a firstFocus elsewhere names one anywhere in the scene.
+void checkFocusNames(Reader& r, const ObjectDesc& d, const std::vector<ObjectDesc>& roots) {
+  auto check = [&](const char* key, bool inside) {
+    auto it = d.json.find(key);
+    if (it == d.json.end() || !it->is_string()) return;
+    const std::string name = it->get<std::string>();
+    if (namesDescendant(inside ? d.children : roots, name)) return;
+    r.error(d.file, d.path, key, "no object \"" + name + "\"" + (inside ? " inside it" : ""));
+  };
+  check("closeWith", true);
+  check("firstFocus", isTrue(d.json, "modal") || d.json.contains("closeWith"));
+}
+
+void checkTree(Reader& r, const std::vector<ObjectDesc>& list, const DescContext& ctx, bool root,
+               const std::vector<ObjectDesc>& roots) {
   for (const auto& d : list) {
     checkTransform(r, d, root);
+    checkFocusNames(r, d, roots);
     for (const auto& c : d.components) checkComponent(r, d, c, ctx);
-    checkTree(r, d.children, ctx, false);
+    checkTree(r, d.children, ctx, false, roots);
   }
 }
 
@@ -409,7 +432,7 @@ void finishRead(Reader& r, const std::string& file, const std::optional<json>& j
   }
   // Checked even after an include failed, so every error of the files read is listed.
   DescContext ctx(result.roots);
-  checkTree(r, result.roots, ctx, true);
+  checkTree(r, result.roots, ctx, true, result.roots);
   result.images.assign(ctx.images.begin(), ctx.images.end());
   result.clips.assign(ctx.clips.begin(), ctx.clips.end());
   r.finish();

@@ -277,7 +277,7 @@ Object* FocusNavigation::namedStart(Object* panel) const {
   if (!scene) return nullptr;
   Object* found = nullptr;
   scene->visit([&](Object& o) {
-    if (o.modal() || o.firstFocus().empty()) return true;
+    if (o.modal() || !o.closeWith().empty() || o.firstFocus().empty()) return true;  // a panel's own
     Object* named = scene->find(o.firstFocus());
     if (inReach(named)) found = named;
     return found == nullptr;

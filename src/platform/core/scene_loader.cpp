@@ -23,15 +23,15 @@ const std::map<std::string, std::string, std::less<>> kComponentKeys = {
     {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"}, {"particles", "ParticleSystem"},
     {"button", "Button"},          {"mask", "SpriteMask"},
 };
-const std::set<std::string, std::less<>> kPlainKeys = {
-    "name",    "tag",   "active",   "position", "rotation",  "scale", "survive",   "components", "children",
-    "include", "modal", "backdrop", "overlay",  "interface", "focus", "focusDrop", "closeWith",
-    "firstFocus", "focusGroup", "comment"};
+const std::set<std::string, std::less<>> kPlainKeys = {"name",      "tag",       "active",     "position",   "rotation",
+                                                       "scale",     "survive",   "components", "children",   "include",
+                                                       "modal",     "backdrop",  "overlay",    "interface",  "focus",
+                                                       "focusDrop", "closeWith", "firstFocus", "focusGroup", "comment"};
 // The keys an object keeps for checking and building; children and components are read
 // into their own descriptions instead of being copied along.
-const char* const kOwnKeys[] = {"name",  "tag",      "active",  "position",  "rotation", "scale",    "survive",
-                                "modal", "backdrop", "overlay", "interface", "focus",    "focusDrop",
-                                "closeWith", "firstFocus", "focusGroup"};
+const char* const kOwnKeys[] = {"name",      "tag",       "active",     "position",  "rotation",  "scale",
+                                "survive",   "modal",     "backdrop",   "overlay",   "interface", "focus",
+                                "focusDrop", "closeWith", "firstFocus", "focusGroup"};
 // Transforms far outside the 10-unit-high screen are mistakes, and bounding them keeps
 // products along a parent chain finite.
 constexpr float kMaxPosition = 1e4f;  // world units

@@ -65,12 +65,12 @@ TEST(FocusOrder, AGoneControlsPlaceGoesToTheNextAlongItsRowThenTheRowsAfterThenB
     size_t expected;
   };
   const Case cases[] = {
-      {{-0.7f, 3.0f}, 0},   // between top left and top middle: the middle, next along
-      {{2.5f, 3.05f}, 2},   // right of the top row: back to its last, not down a row
-      {{1.0f, 0.1f}, 3},    // right of the lone middle one: nothing after it there, so it
-      {{0.2f, 1.5f}, 3},    // between rows: the next row
-      {{2.5f, -3.0f}, 4},   // past the very last: the last one before it
-      {{0.0f, 4.5f}, 1},    // above everything: the first
+      {{-0.7f, 3.0f}, 0},  // between top left and top middle: the middle, next along
+      {{2.5f, 3.05f}, 2},  // right of the top row: back to its last, not down a row
+      {{1.0f, 0.1f}, 3},   // right of the lone middle one: nothing after it there, so it
+      {{0.2f, 1.5f}, 3},   // between rows: the next row
+      {{2.5f, -3.0f}, 4},  // past the very last: the last one before it
+      {{0.0f, 4.5f}, 1},   // above everything: the first
   };
   for (const Case& c : cases) {
     EXPECT_EQ(focus_order::nearestAfter(kMenu, c.gone), c.expected) << c.gone.x << ", " << c.gone.y;

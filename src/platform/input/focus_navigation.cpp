@@ -6,71 +6,22 @@
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/button.hpp"
 #include "platform/input/focus_order.hpp"
+#include "platform/input/focus_targets.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/nav_keys.hpp"
 #include "platform/input/panel_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
-#include "platform/input/press_feedback.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace fb {
+using focus_targets::drawing;
+using focus_targets::dropPoint;
+using focus_targets::focusable;
+using focus_targets::pressPoint;
+using focus_targets::walkTree;
+
 namespace {
-
-// The ring's corner art: a bracket whose outer corner is the image's top left.
-constexpr const char* kCornerImage = "flow/focus_corner";
-// A control counts as in view with this much of it past the view's edge (world units): a
-// full-width card that swings a few degrees, a shadow drawn into the margin.
-constexpr float kViewSlack = 0.3f;
-constexpr float kCornerHalf = 0.16f;  // half the corner image's 32 px side, world units
-
-template <class Fn>
-void walkTree(Object& o, Fn& fn) {
-  fn(o);
-  for (const auto& child : o.children()) walkTree(*child, fn);
-}
-
-// What shows the control: its own sprite, else its first child's (a button whose icon is a
-// child of its collider), else nothing.
-const SpriteRenderer* drawing(const Object& o) {
-  if (const auto* own = o.get<SpriteRenderer>()) return own;
-  for (const auto& child : o.children()) {
-    if (const auto* sprite = child->get<SpriteRenderer>(); sprite && child->activeSelf()) return sprite;
-  }
-  return nullptr;
-}
-
-bool pressable(const Object& o) {
-  if (!PointerDispatch::hitTestable(o)) return false;
-  if (const auto* button = o.get<Button>()) return button->isActiveAndEnabled();
-  if (o.focusable()) return true;
-  const auto* feedback = o.get<PressFeedback>();
-  return feedback && feedback->isActiveAndEnabled();
-}
-
-bool focusable(const Object& o) {
-  if (!pressable(o)) return false;
-  const SpriteRenderer* sprite = drawing(o);
-  if (!sprite || !sprite->isActiveAndEnabled() || sprite->alpha() <= 0) return false;
-  const Bounds b = sprite->bounds();
-  return b.max.x > b.min.x && b.max.y > b.min.y && Camera::holdsInView(b, kViewSlack);
-}
-
-// Where a finger would press the control: its collider's centre, else its sprite's.
-Vec3 pressPoint(const Object& o) {
-  if (const auto* collider = o.get<Collider2D>(); collider && collider->enabled()) return collider->worldCenter();
-  const Bounds b = drawing(o)->bounds();
-  return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0};
-}
-
-// Where a carried object is let go over another: the centre of its drawing.
-Vec3 dropPoint(const Object& o) {
-  const auto* sprite = o.get<SpriteRenderer>();
-  if (!sprite) return o.position();
-  const Bounds b = sprite->bounds();
-  return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0};
-}
 
 bool boundTo(const Object& o, const std::string& operation) {
   const auto* button = o.get<Button>();
@@ -96,7 +47,7 @@ void FocusNavigation::reset() {
   shown_ = false;
   lost_ = false;
   byTap_ = false;
-  if (Object* r = ring_.get()) r->setActive(false);
+  ring_.hide();
 }
 
 void FocusNavigation::onSceneChanged() {
@@ -336,24 +287,9 @@ const Object* groupOf(const Object& o) {
 }  // namespace
 
 size_t FocusNavigation::steppedStop(size_t current, int step) const {
-  // A group is one stop: its focused member, else its first in reading order.
-  const Object* currentGroup = groupOf(*controls_[current]);
-  std::vector<size_t> stops;
-  std::vector<Vec2> centres;
-  size_t at = focus_order::npos;
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    const Object* group = groupOf(*controls_[i]);
-    bool stop = !group || group != currentGroup || i == current;
-    for (size_t j = 0; stop && group && group != currentGroup && j < controls_.size(); ++j) {
-      if (j != i && groupOf(*controls_[j]) == group && focus_order::readsBefore(centres_[j], centres_[i])) stop = false;
-    }
-    if (!stop) continue;
-    if (i == current) at = stops.size();
-    stops.push_back(i);
-    centres.push_back(centres_[i]);
-  }
-  const size_t next = focus_order::stepped(centres, at, step);
-  return next == focus_order::npos ? next : stops[next];
+  std::vector<const void*> groups;
+  for (Object* o : controls_) groups.push_back(groupOf(*o));
+  return focus_order::steppedStop(centres_, groups, current, step);
 }
 
 void FocusNavigation::moveFocus() {
@@ -431,39 +367,9 @@ void FocusNavigation::pressPause() {
   }
 }
 
-Object& FocusNavigation::ring() {
-  if (Object* r = ring_.get()) return *r;
-  Object& root = SceneManager::get().current().create("focus_ring");
-  root.setInterface(true);
-  for (int i = 0; i < 4; ++i) {
-    auto corner = std::make_unique<Object>("focus_corner");
-    auto& sprite = corner->add<SpriteRenderer>();
-    sprite.sprite = Image(kCornerImage);
-    sprite.order = kRingOrder;
-    root.addChild(std::move(corner));
-  }
-  ring_ = Ref<Object>(root);
-  return root;
-}
-
 void FocusNavigation::placeRing() {
   Object* target = focused();
-  if (!target || !drawing(*target)) {
-    if (Object* r = ring_.get()) r->setActive(false);
-    return;
-  }
-  Object& r = ring();
-  r.setActive(true);
-  const Bounds b = drawing(*target)->bounds();
-  const float left = b.min.x - kRingMargin + kCornerHalf, right = b.max.x + kRingMargin - kCornerHalf;
-  const float top = b.max.y + kRingMargin - kCornerHalf, bottom = b.min.y - kRingMargin + kCornerHalf;
-  // Corners clockwise from the top left; the art is the top left one, turned for the others.
-  const Vec3 at[4] = {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
-  for (int i = 0; i < 4; ++i) {
-    Object& corner = *r.children()[static_cast<size_t>(i)];  // child() would build its error text
-    corner.setPosition(at[i]);
-    corner.setRotation(-90.0f * static_cast<float>(i));
-  }
+  ring_.place(target ? drawing(*target) : nullptr);
 }
 
 }  // namespace fb

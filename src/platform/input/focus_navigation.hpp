@@ -34,15 +34,12 @@
 #include "platform/core/handle.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
+#include "platform/input/focus_ring.hpp"
 
 namespace fb {
 
 class FocusNavigation : public FrameSystem {
  public:
-  /// Outside the ring's art: space between a control's bounds and the ring, world units.
-  static constexpr float kRingMargin = 0.06f;
-  /// Sorting order of the ring: above every scene's controls and panels.
-  static constexpr int kRingOrder = 5000;
   /// How far a pointer may move between press and release and still be a tap, world units.
   static constexpr float kTapSlop = 0.2f;
 
@@ -99,7 +96,6 @@ class FocusNavigation : public FrameSystem {
   void pressFocused();
   void pressPause();
   void placeRing();
-  Object& ring();
   bool pointerTouched();
   bool pressTaken() const;
 
@@ -109,7 +105,7 @@ class FocusNavigation : public FrameSystem {
   Ref<Object> pressing_;  // the control a held press key holds down
   Vec3 pressAt_{0, 0, 0};
   bool carried_ = false;  // the held control reached its drop point
-  Ref<Object> ring_;
+  FocusRing ring_;
   bool shown_ = false;
   Vec2 lastPointer_{0, 0};
   bool lastPointerDown_ = false;

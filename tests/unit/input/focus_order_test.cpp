@@ -59,6 +59,19 @@ TEST(FocusOrder, AControlFarToTheSideIsNotThatWay) {
   EXPECT_EQ(focus_order::moved(layout, 2, FocusMove::Down), 2u) << "(-2, 1) lies well to the side";
 }
 
+TEST(FocusOrder, AGroupIsOneTabStop) {
+  // The top row (0, 1, 2) is a group: from outside it, Tab and Shift+Tab meet its first in
+  // reading order only; from inside it they leave it whichever member has the focus.
+  int row = 0;
+  const void* groups[] = {&row, &row, &row, nullptr, nullptr, nullptr};
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 4, 1), 1u) << "wraps round onto the group's first";
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 3, -1), 1u);
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 2, 1), 3u);
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 0, -1), 4u);
+  const void* none[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  EXPECT_EQ(focus_order::steppedStop(kMenu, none, 0, 1), focus_order::stepped(kMenu, 0, 1));
+}
+
 TEST(FocusOrder, AGoneControlsPlaceGoesToTheNextAlongItsRowThenTheRowsAfterThenBefore) {
   struct Case {
     Vec2 gone;

@@ -171,7 +171,7 @@ fb_content_test(broken_assets assets_broken
 # line, a text a table lacks, a text too long for its box, a character its font lacks and a
 # label whose text is in no table are each named.
 fb_content_test(broken_tables lang_broken
-  "lang/fr.po:12: msgstr without a msgid before it.*lang/de.po: no translation of \"Cheers!\".*lang/de.po: \"Später 漢\": fonts/DejaVuSans-Bold.ttf has no glyph for U\\+6F22.*scenes/prefabs/exit_dialog.json: ExitDialog/no_btn/label: text \\(de\\): \"Beenden Beenden Beenden Beenden\" is 5.87 wide at its smallest, its box 2.30.*scenes/prefabs/rate_prompt.json: rate_prompt/CallOut/rate_btn/label: text: \"Rate us\" is in no language table \\(lang/fruitblend.pot\\).*content: 12 scenes checked, 92 errors")
+  "lang/fr.po:12: msgstr without a msgid before it.*lang/de.po: no translation of \"Cheers!\".*lang/de.po: \"Später 漢\": fonts/DejaVuSans-Bold.ttf has no glyph for U\\+6F22.*scenes/prefabs/exit_dialog.json: ExitDialog/no_btn/label: text \\(de\\): \"Beenden Beenden Beenden Beenden\" is 5.87 wide at its smallest, its box 2.30.*scenes/prefabs/rate_prompt.json: rate_prompt/CallOut/rate_btn/label: text: \"Rate us\" is in no language table \\(lang/fruitblend.pot\\).*content: 12 scenes checked, 94 errors")
 # A game.json that is not JSON is named with the line and column of the mistake.
 fb_cli_test(manifest_not_json 1 "game.json: not valid JSON ([json.exception.parse_error.101] parse error at line 4, column 1"
             --check-content --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/manifest_broken)

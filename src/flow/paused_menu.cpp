@@ -49,6 +49,7 @@ void Paused_Menu::growPanel(float scale, const char* ease) {
 }
 
 void Paused_Menu::setButtons(bool menuShown) {
+  menuShown_ = menuShown;
   scene().require("Paused_Menu").require<Button>().setInteractable(!menuShown);
   scene().require("P_Resume_X").require<Button>().setInteractable(menuShown);
 }

@@ -26,6 +26,10 @@ class Paused_Menu : public Component {
   Routine G_Plus_Page();
   Routine More_Page();
 
+  /// Whether the menu is open: from Paused_Fun until Resume_Fun (a scene that stops its
+  /// own play while paused asks this).
+  bool menuShown() const { return menuShown_; }
+
   static void Describe(TypeBuilder<Paused_Menu>& t);
 
   float dimAlpha = 0.5f;  // the dim's alpha while the panel is shown
@@ -33,6 +37,8 @@ class Paused_Menu : public Component {
  private:
   void growPanel(float scale, const char* ease);
   void setButtons(bool menuShown);
+
+  bool menuShown_ = false;
 };
 
 }  // namespace fb

@@ -10,6 +10,7 @@
 #include "flow/game_manager.hpp"
 #include "minigame/c_object_rotation_mode.hpp"
 #include "minigame/level_manager.hpp"
+#include "minigame/play_pause.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/object.hpp"
@@ -119,8 +120,9 @@ void gameplay::Update() {
   FocusNavigation::get().takePressKey();
   const bool pressed = Input::pointerWentDown() || NavKeys::wentDown(NavKey::Press);
   if (board.knifeCounter <= 0 || flying_ || !pressed) return;
-  // A shown panel (game over, a dialog) takes the press.
+  // A shown panel (game over, a dialog) takes the press; an open pause menu holds play.
   if (PointerDispatch::shownPanel()) return;
+  if (const auto* pause = scene().find<PlayPause>(); pause && pause->paused()) return;
   Throw();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "effects/choice_mark.hpp"
 #include "flow/game_manager.hpp"
 #include "minigame/level_manager.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -111,6 +112,7 @@ void ItemPicker::refresh() {
   const std::vector<Image>& knives = scene().require<LevelManager>().knives;
   // Without a choice the item is the scene's own, the first of the list.
   const std::string chosen = GameManager::Instance().knifeName.value_or(std::string(imageAt(knives, 0).stem()));
+  int marked = -1;
   for (size_t i = 0; i < slots->childCount(); ++i) {
     const long long index = static_cast<long long>(i);
     Object& slot = slots->child(index);
@@ -118,6 +120,7 @@ void ItemPicker::refresh() {
     const bool open = unlocked(static_cast<int>(i));
     const bool isChosen = open && chosen == picture.stem();
     spriteOf(slot).color = isChosen ? kChosenFrame : open ? kOpenFrame : kLockedFrame;
+    if (isChosen) marked = static_cast<int>(i);
     SpriteRenderer& shown = spriteOf(slot.child(kPicture));
     shown.sprite = picture;
     shown.setAlpha(open ? 1.0f : kLockedPictureAlpha);
@@ -125,6 +128,7 @@ void ItemPicker::refresh() {
     slot.child(kPrice).setActive(!open);
     slot.child(kLock).setActive(!open);
   }
+  if (mark) mark->markChoice(marked);
 }
 
 void ItemPicker::Describe(TypeBuilder<ItemPicker>& t) {
@@ -132,6 +136,7 @@ void ItemPicker::Describe(TypeBuilder<ItemPicker>& t) {
       .field("slots", &ItemPicker::slots)
       .field("hint", &ItemPicker::hint)
       .field("lockedSound", &ItemPicker::lockedSound)
+      .field("mark", &ItemPicker::mark)
       .op("Pick", &ItemPicker::Pick);
 }
 

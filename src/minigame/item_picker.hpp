@@ -6,6 +6,9 @@
 // keeps the choice in the store under "knife" (index + 1; 0 or absent: none), so the next
 // board, and the next run of the game, throw that item.
 //
+// The chosen slot is drawn yellow and carries `mark` (a ChoiceMark), the tick frame every
+// picker of the game puts on its choice.
+//
 // Each slot is a child of `slots`: its own sprite is the frame, child 0 the item's picture,
 // child 1 the price label, child 2 the lock; its button calls Pick with the slot's index.
 // Picking a locked item picks nothing: its slot shakes, `lockedSound` plays and the toast
@@ -24,6 +27,7 @@ template <class T>
 class TypeBuilder;
 class Object;
 class AudioSource;
+class ChoiceMark;
 
 /// Store key of the chosen item: its index in knives plus 1.
 inline constexpr std::string_view kKnifeKey = "knife";
@@ -37,6 +41,7 @@ class ItemPicker : public Component {
   Ref<Object> slots;        // one child per item, in the order of knives
   Ref<Object> hint;         // the toast over a locked slot; switched off while not shown
   Ref<AudioSource> lockedSound;
+  Ref<ChoiceMark> mark;  // the tick frame on the chosen slot, as on the other pickers
 
   /// Seconds the toast stays, the last kHintFadeSeconds of them fading.
   static constexpr float kHintSeconds = 1.5f;

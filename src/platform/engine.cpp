@@ -11,6 +11,7 @@
 #include "platform/input/focus_navigation.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/nav_keys.hpp"
+#include "platform/input/panel_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
 #include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
@@ -28,6 +29,8 @@ Engine* gCurrent = nullptr;
 Engine::Engine() {
   gCurrent = this;
   addSystem(Phase::SceneChange, PressSquash::get().unsquashing());
+  // First: a shown panel takes the back key before any scene script reads it.
+  addSystem(Phase::Input, PanelKeys::get());
   // Before the pointer: a held press key lays the pointer on the focused control.
   addSystem(Phase::Input, FocusNavigation::get());
   addSystem(Phase::Input, PointerDispatch::get());
@@ -112,6 +115,7 @@ void resetEngineGlobals() {
   Input::reset();
   NavKeys::reset();
   FocusNavigation::get().reset();
+  PanelKeys::get().reset();
   Rumble::reset();
   Log::clear();
   Random::seed(1);

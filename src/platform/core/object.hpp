@@ -123,6 +123,18 @@ class Object final : public Tracked {
   /// blender); empty: the press key presses it in place.
   const std::string& focusDrop() const { return focusDrop_; }
   void setFocusDrop(std::string name) { focusDrop_ = std::move(name); }
+  /// A panel's close control, by name within the panel: the back key (and the pause key)
+  /// presses it while the panel is shown, and the scene behind never sees that key.
+  const std::string& closeWith() const { return closeWith_; }
+  void setCloseWith(std::string name) { closeWith_ = std::move(name); }
+  /// The control the focus starts on, by name: within a modal panel when it comes up,
+  /// else within the scene when the ring first shows there.
+  const std::string& firstFocus() const { return firstFocus_; }
+  void setFirstFocus(std::string name) { firstFocus_ = std::move(name); }
+  /// Whether the controls under this object are one stop for Tab and Shift+Tab (a row of
+  /// items to pick from); the arrows move between them.
+  bool focusGroup() const { return focusGroup_; }
+  void setFocusGroup(bool on) { focusGroup_ = on; }
 
  private:
   friend class Scene;
@@ -142,6 +154,9 @@ class Object final : public Tracked {
   bool interface_ = false;
   bool focusable_ = false;
   std::string focusDrop_;
+  std::string closeWith_;
+  std::string firstFocus_;
+  bool focusGroup_ = false;
   Object* parent_ = nullptr;
   Scene* scene_ = nullptr;
   Transform local_;

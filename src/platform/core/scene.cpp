@@ -106,6 +106,9 @@ std::unique_ptr<Object> cloneTree(const Object& original) {
   copy->setOverlay(original.overlay());
   copy->setFocusable(original.focusable());
   copy->setFocusDrop(original.focusDrop());
+  copy->setCloseWith(original.closeWith());
+  copy->setFirstFocus(original.firstFocus());
+  copy->setFocusGroup(original.focusGroup());
   copy->setInterface(original.isInterface());
   copy->setActive(original.activeSelf());
   copy->setLocalPosition(original.localPosition());

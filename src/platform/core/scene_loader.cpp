@@ -23,13 +23,15 @@ const std::map<std::string, std::string, std::less<>> kComponentKeys = {
     {"trigger3d", "BoxTrigger3D"}, {"audio", "AudioSource"}, {"particles", "ParticleSystem"},
     {"button", "Button"},          {"mask", "SpriteMask"},
 };
-const std::set<std::string, std::less<>> kPlainKeys = {
-    "name",    "tag",   "active",   "position", "rotation",  "scale", "survive",   "components", "children",
-    "include", "modal", "backdrop", "overlay",  "interface", "focus", "focusDrop", "comment"};
+const std::set<std::string, std::less<>> kPlainKeys = {"name",      "tag",       "active",     "position",   "rotation",
+                                                       "scale",     "survive",   "components", "children",   "include",
+                                                       "modal",     "backdrop",  "overlay",    "interface",  "focus",
+                                                       "focusDrop", "closeWith", "firstFocus", "focusGroup", "comment"};
 // The keys an object keeps for checking and building; children and components are read
 // into their own descriptions instead of being copied along.
-const char* const kOwnKeys[] = {"name",  "tag",      "active",  "position",  "rotation", "scale",    "survive",
-                                "modal", "backdrop", "overlay", "interface", "focus",    "focusDrop"};
+const char* const kOwnKeys[] = {"name",      "tag",       "active",     "position",  "rotation",  "scale",
+                                "survive",   "modal",     "backdrop",   "overlay",   "interface", "focus",
+                                "focusDrop", "closeWith", "firstFocus", "focusGroup"};
 // Transforms far outside the 10-unit-high screen are mistakes, and bounding them keeps
 // products along a parent chain finite.
 constexpr float kMaxPosition = 1e4f;  // world units
@@ -349,6 +351,12 @@ void checkTransform(Reader& r, const ObjectDesc& d, bool root) {
       "focus", [](const json& v) { return v.is_boolean(); }, "true or false");
   check(
       "focusDrop", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "an object name");
+  check(
+      "closeWith", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "an object name");
+  check(
+      "firstFocus", [](const json& v) { return v.is_string() && !v.get<std::string>().empty(); }, "an object name");
+  check(
+      "focusGroup", [](const json& v) { return v.is_boolean(); }, "true or false");
   if (isTrue(j, "survive") && !root) r.error(d.file, d.path, "survive", "only root objects can survive loads");
 }
 
@@ -385,11 +393,34 @@ void checkComponent(Reader& r, const ObjectDesc& d, const ObjectDesc::ComponentD
   }
 }
 
-void checkTree(Reader& r, const std::vector<ObjectDesc>& list, const DescContext& ctx, bool root) {
+bool namesDescendant(const std::vector<ObjectDesc>& list, const std::string& name) {
+  for (const auto& d : list) {
+    if (d.name == name || namesDescendant(d.children, name)) return true;
+  }
+  return false;
+}
+
+// closeWith and a panel's firstFocus (a modal panel, a picker naming its close control)
+// name a control inside the object; a firstFocus elsewhere names one anywhere in the scene.
+void checkFocusNames(Reader& r, const ObjectDesc& d, const std::vector<ObjectDesc>& roots) {
+  auto check = [&](const char* key, bool inside) {
+    auto it = d.json.find(key);
+    if (it == d.json.end() || !it->is_string()) return;
+    const std::string name = it->get<std::string>();
+    if (namesDescendant(inside ? d.children : roots, name)) return;
+    r.error(d.file, d.path, key, "no object \"" + name + "\"" + (inside ? " inside it" : ""));
+  };
+  check("closeWith", true);
+  check("firstFocus", isTrue(d.json, "modal") || d.json.contains("closeWith"));
+}
+
+void checkTree(Reader& r, const std::vector<ObjectDesc>& list, const DescContext& ctx, bool root,
+               const std::vector<ObjectDesc>& roots) {
   for (const auto& d : list) {
     checkTransform(r, d, root);
+    checkFocusNames(r, d, roots);
     for (const auto& c : d.components) checkComponent(r, d, c, ctx);
-    checkTree(r, d.children, ctx, false);
+    checkTree(r, d.children, ctx, false, roots);
   }
 }
 
@@ -401,7 +432,7 @@ void finishRead(Reader& r, const std::string& file, const std::optional<json>& j
   }
   // Checked even after an include failed, so every error of the files read is listed.
   DescContext ctx(result.roots);
-  checkTree(r, result.roots, ctx, true);
+  checkTree(r, result.roots, ctx, true, result.roots);
   result.images.assign(ctx.images.begin(), ctx.images.end());
   result.clips.assign(ctx.clips.begin(), ctx.clips.end());
   r.finish();
@@ -455,6 +486,9 @@ std::unique_ptr<Object> createObject(const ObjectDesc& d) {
   if (j.contains("interface")) o->setInterface(j["interface"].get<bool>());
   if (j.contains("focus")) o->setFocusable(j["focus"].get<bool>());
   if (j.contains("focusDrop")) o->setFocusDrop(j["focusDrop"].get<std::string>());
+  if (j.contains("closeWith")) o->setCloseWith(j["closeWith"].get<std::string>());
+  if (j.contains("firstFocus")) o->setFirstFocus(j["firstFocus"].get<std::string>());
+  if (j.contains("focusGroup")) o->setFocusGroup(j["focusGroup"].get<bool>());
   for (const auto& c : d.components) {
     auto component = createComponent(c.type);
     if (component) o->addComponent(std::move(component));  // unknown types never pass the check

@@ -1,73 +1,27 @@
 #include "platform/input/focus_navigation.hpp"
 
+#include <cmath>
+
 #include "platform/core/log.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/input/button.hpp"
 #include "platform/input/focus_order.hpp"
+#include "platform/input/focus_targets.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/nav_keys.hpp"
+#include "platform/input/panel_keys.hpp"
 #include "platform/input/pointer_dispatch.hpp"
-#include "platform/input/press_feedback.hpp"
-#include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace fb {
+using focus_targets::drawing;
+using focus_targets::dropPoint;
+using focus_targets::focusable;
+using focus_targets::pressPoint;
+using focus_targets::walkTree;
+
 namespace {
-
-// The ring's corner art: a bracket whose outer corner is the image's top left.
-constexpr const char* kCornerImage = "flow/focus_corner";
-// A control counts as in view with this much of it past the view's edge (world units): a
-// full-width card that swings a few degrees, a shadow drawn into the margin.
-constexpr float kViewSlack = 0.3f;
-constexpr float kCornerHalf = 0.16f;  // half the corner image's 32 px side, world units
-
-template <class Fn>
-void walkTree(Object& o, Fn& fn) {
-  fn(o);
-  for (const auto& child : o.children()) walkTree(*child, fn);
-}
-
-// What shows the control: its own sprite, else its first child's (a button whose icon is a
-// child of its collider), else nothing.
-const SpriteRenderer* drawing(const Object& o) {
-  if (const auto* own = o.get<SpriteRenderer>()) return own;
-  for (const auto& child : o.children()) {
-    if (const auto* sprite = child->get<SpriteRenderer>(); sprite && child->activeSelf()) return sprite;
-  }
-  return nullptr;
-}
-
-bool pressable(const Object& o) {
-  if (!PointerDispatch::hitTestable(o)) return false;
-  if (const auto* button = o.get<Button>()) return button->isActiveAndEnabled();
-  if (o.focusable()) return true;
-  const auto* feedback = o.get<PressFeedback>();
-  return feedback && feedback->isActiveAndEnabled();
-}
-
-bool focusable(const Object& o) {
-  if (!pressable(o)) return false;
-  const SpriteRenderer* sprite = drawing(o);
-  if (!sprite || !sprite->isActiveAndEnabled() || sprite->alpha() <= 0) return false;
-  const Bounds b = sprite->bounds();
-  return b.max.x > b.min.x && b.max.y > b.min.y && Camera::holdsInView(b, kViewSlack);
-}
-
-// Where a finger would press the control: its collider's centre, else its sprite's.
-Vec3 pressPoint(const Object& o) {
-  if (const auto* collider = o.get<Collider2D>(); collider && collider->enabled()) return collider->worldCenter();
-  const Bounds b = drawing(o)->bounds();
-  return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0};
-}
-
-// Where a carried object is let go over another: the centre of its drawing.
-Vec3 dropPoint(const Object& o) {
-  const auto* sprite = o.get<SpriteRenderer>();
-  if (!sprite) return o.position();
-  const Bounds b = sprite->bounds();
-  return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2, 0};
-}
 
 bool boundTo(const Object& o, const std::string& operation) {
   const auto* button = o.get<Button>();
@@ -88,13 +42,21 @@ Object* FocusNavigation::focused() const {
 void FocusNavigation::reset() {
   focus_ = Ref<Object>();
   pressing_ = Ref<Object>();
+  modal_ = PanelWatch{};
+  picker_ = PanelWatch{};
   shown_ = false;
-  if (Object* r = ring_.get()) r->setActive(false);
+  lost_ = false;
+  byTap_ = false;
+  ring_.hide();
 }
 
 void FocusNavigation::onSceneChanged() {
   focus_ = Ref<Object>();
   pressing_ = Ref<Object>();
+  modal_ = PanelWatch{};
+  picker_ = PanelWatch{};
+  lost_ = false;
+  byTap_ = false;
 }
 
 const std::vector<Object*>& FocusNavigation::controls() {
@@ -125,6 +87,17 @@ void FocusNavigation::collect() {
   }
 }
 
+size_t FocusNavigation::indexOf(const Object* o) const {
+  for (size_t i = 0; o && i < controls_.size(); ++i) {
+    if (controls_[i] == o) return i;
+  }
+  return focus_order::npos;
+}
+
+bool FocusNavigation::inReach(const Object* o) const {
+  return indexOf(o) != focus_order::npos;
+}
+
 bool FocusNavigation::pointerTouched() {
   const Vec2 at = Input::pointerScreen();
   const bool down = Input::pointerHeld();
@@ -137,43 +110,201 @@ bool FocusNavigation::pointerTouched() {
 void FocusNavigation::run(float) {
   const bool touched = pointerTouched();
   if (!pressing_.get() && touched) shown_ = false;
-  const bool keys = NavKeys::anyWentDown() || pressing_.get();
-  if (keys) {
+  watchTap();
+  if (byTap_ && pressing_.get()) {
+    pressFocused();  // a tap's carry runs with the ring as it is
+  } else if (NavKeys::anyWentDown() || pressing_.get()) {
     collect();
+    // A panel that came up while the ring was hidden: this key shows the ring on the
+    // panel's first control, and neither moves nor presses it.
+    const bool landed = followPanels() && !pressing_.get();
     const bool wasShown = shown_;
     shown_ = true;
+    if (landed) return endRun();
     moveFocus();
     if (wasShown) pressFocused();
     if (NavKeys::wentDown(NavKey::Pause)) pressPause();
   } else if (shown_) {
     collect();
+    followPanels();
     keepFocusInReach();
   }
+  endRun();
+}
+
+void FocusNavigation::endRun() {
   placeRing();
   pressClaimed_ = false;
   sideClaimed_ = false;
 }
 
-void FocusNavigation::keepFocusInReach() {
-  // The focused control left the view, went under a panel or away: the first one takes over.
-  for (Object* o : controls_) {
-    if (o == focus_.get()) return;
+void FocusNavigation::watchTap() {
+  if (Input::pointerWentDown()) tapFrom_ = Input::pointerWorld();
+  if (!Input::pointerWentUp() || pressing_.get()) return;
+  Object* pressed = Input::pressedObject();
+  if (!pressed || pressed->focusDrop().empty()) return;
+  const Vec3 at = Input::pointerWorld();
+  if (std::hypot(at.x - tapFrom_.x, at.y - tapFrom_.y) > kTapSlop) return;
+  // Still down in this frame: the drag to the drop runs in the next one, as for the key.
+  pressing_ = Ref<Object>(*pressed);
+  byTap_ = true;
+  carried_ = false;
+  pressAt_ = at;
+  Input::setPointer(Camera::worldToScreen(at), true);
+}
+
+namespace {
+bool under(const Object* o, const Object* root) {
+  for (const Object* p = o; p && root; p = p->parent()) {
+    if (p == root) return true;
   }
-  setFocus(controls_.empty() ? nullptr : controls_[focus_order::stepped(centres_, focus_order::npos, 1)]);
+  return false;
+}
+}  // namespace
+
+bool FocusNavigation::followPanels() {
+  const bool modal = followPanel(modal_, PointerDispatch::shownPanel());
+  const bool picker = followPanel(picker_, PanelKeys::shownPicker());
+  return modal || picker;
+}
+
+bool FocusNavigation::followPanel(PanelWatch& watch, Object* now) {
+  Object* was = watch.panel.get();
+  if (now == was) return false;
+  watch.panel = Ref<Object>(now);
+  if (now) {
+    if (!was) {
+      // A button that opens a panel is often switched off at once (the pause button): the
+      // opener is the control that had the focus then, not the one standing in for it.
+      watch.opener = lost_ ? lostControl_ : focus_;
+      watch.openerAt = lost_ ? lostAt_ : focusAt_;
+    }
+    if (Object* start = startControl(now)) {
+      lost_ = false;
+      setFocus(start);
+    }
+    return true;
+  }
+  // The panel went: the focus it had goes back to the control that had it before; a focus
+  // the player took elsewhere meanwhile stays.
+  Object* opener = watch.opener.get();
+  watch.opener = Ref<Object>();
+  const bool focusWasInside = under(focus_.get(), was) || (lost_ && under(lostControl_.get(), was));
+  if (!focusWasInside && (focus_.get() || lost_)) return false;
+  if (inReach(opener)) {
+    lost_ = false;
+    setFocus(opener);
+  } else {
+    lost_ = true;
+    lostAt_ = watch.openerAt;
+    lostControl_ = Ref<Object>(opener);
+    lostParent_ = Ref<Object>(opener ? opener->parent() : nullptr);
+    setFocus(nearestTo(lostAt_, lostParent_.get()));
+  }
+  return true;
+}
+
+Object* FocusNavigation::nearestTo(Vec2 at, const Object* parent) const {
+  if (parent) {
+    std::vector<Vec2> centres;
+    std::vector<Object*> siblings;
+    for (size_t i = 0; i < controls_.size(); ++i) {
+      if (controls_[i]->parent() != parent) continue;
+      siblings.push_back(controls_[i]);
+      centres.push_back(centres_[i]);
+    }
+    if (const size_t i = focus_order::nearestAfter(centres, at); i != focus_order::npos) return siblings[i];
+  }
+  const size_t i = focus_order::nearestAfter(centres_, at);
+  return i == focus_order::npos ? nullptr : controls_[i];
+}
+
+Object* FocusNavigation::namedStart(Object* panel) const {
+  if (panel) {
+    if (panel->firstFocus().empty()) return nullptr;
+    Object* named = panel->findInChildren(panel->firstFocus());
+    return inReach(named) ? named : nullptr;
+  }
+  Scene* scene = SceneManager::get().currentOrNull();
+  if (!scene) return nullptr;
+  Object* found = nullptr;
+  scene->visit([&](Object& o) {
+    if (o.modal() || !o.closeWith().empty() || o.firstFocus().empty()) return true;  // a panel's own
+    Object* named = scene->find(o.firstFocus());
+    if (inReach(named)) found = named;
+    return found == nullptr;
+  });
+  return found;
+}
+
+Object* FocusNavigation::startControl(Object* panel) const {
+  if (Object* named = namedStart(panel)) return named;
+  size_t best = focus_order::npos;
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (panel && !under(controls_[i], panel)) continue;
+    if (best == focus_order::npos || focus_order::readsBefore(centres_[i], centres_[best])) best = i;
+  }
+  return best == focus_order::npos ? nullptr : controls_[best];
+}
+
+void FocusNavigation::keepFocusInReach() {
+  if (const size_t i = indexOf(focus_.get()); i != focus_order::npos) {
+    // Standing in for a control that went: one that comes in nearer its place takes over.
+    if (lost_) {
+      if (inReach(lostControl_.get())) {
+        setFocus(lostControl_.get());  // back in reach (switched on again)
+        lost_ = false;
+      } else if (Object* nearer = nearestTo(lostAt_, lostParent_.get()); nearer && nearer != focus_.get()) {
+        setFocus(nearer);
+      }
+    }
+    focusAt_ = centres_[indexOf(focus_.get())];
+    return;
+  }
+  // The focused control left the view, went under a panel or away: the next one from its
+  // place takes over.
+  if (focus_.get() || lost_) {
+    if (!lost_) {
+      lostAt_ = focusAt_;
+      lostControl_ = focus_;
+      lostParent_ = Ref<Object>(focus_.get() ? focus_->parent() : nullptr);
+    }
+    lost_ = true;
+    setFocus(nearestTo(lostAt_, lostParent_.get()));
+  } else {
+    setFocus(startControl());
+  }
+  if (const size_t i = indexOf(focus_.get()); i != focus_order::npos) focusAt_ = centres_[i];
+}
+
+namespace {
+// The focus group a control belongs to: its nearest parent marked as one, or none.
+const Object* groupOf(const Object& o) {
+  for (const Object* p = o.parent(); p; p = p->parent()) {
+    if (p->focusGroup()) return p;
+  }
+  return nullptr;
+}
+}  // namespace
+
+size_t FocusNavigation::steppedStop(size_t current, int step) const {
+  std::vector<const void*> groups;
+  for (Object* o : controls_) groups.push_back(groupOf(*o));
+  return focus_order::steppedStop(centres_, groups, current, step);
 }
 
 void FocusNavigation::moveFocus() {
-  size_t current = focus_order::npos;
-  for (size_t i = 0; i < controls_.size(); ++i) {
-    if (controls_[i] == focus_.get()) current = i;
-  }
+  const size_t current = indexOf(focus_.get());
   size_t next = current;
-  if (current == focus_order::npos)
-    next = focus_order::stepped(centres_, current, 1);
-  else if (NavKeys::wentDown(NavKey::Next))
-    next = focus_order::stepped(centres_, current, 1);
+  if (current == focus_order::npos) {
+    keepFocusInReach();
+    if (NavKeys::anyWentDown()) lost_ = false;
+    return;
+  }
+  if (NavKeys::wentDown(NavKey::Next))
+    next = steppedStop(current, 1);
   else if (NavKeys::wentDown(NavKey::Previous))
-    next = focus_order::stepped(centres_, current, -1);
+    next = steppedStop(current, -1);
   else if (NavKeys::wentDown(NavKey::Up))
     next = focus_order::moved(centres_, current, FocusMove::Up);
   else if (NavKeys::wentDown(NavKey::Down))
@@ -184,8 +315,10 @@ void FocusNavigation::moveFocus() {
     next = focus_order::moved(centres_, current, FocusMove::Left);
   else if (NavKeys::wentDown(NavKey::Right))
     next = focus_order::moved(centres_, current, FocusMove::Right);
-  if (pressing_.get()) return;  // the focus stays on a control held down
+  if (NavKeys::anyWentDown()) lost_ = false;  // the player took the focus from here on
+  if (pressing_.get()) return;                // the focus stays on a control held down
   setFocus(next == focus_order::npos ? nullptr : controls_[next]);
+  if (next != focus_order::npos) focusAt_ = centres_[next];
 }
 
 void FocusNavigation::setFocus(Object* control) {
@@ -196,24 +329,31 @@ void FocusNavigation::setFocus(Object* control) {
 
 void FocusNavigation::pressFocused() {
   if (Object* held = pressing_.get()) {
-    bool down = NavKeys::held(NavKey::Press);
+    bool down = byTap_ ? false : NavKeys::held(NavKey::Press);
     // From the second frame on, a control that drops somewhere is carried there, and held
     // there for a frame at least, so the drag reaches it even after a short tap of the key.
     if (!held->focusDrop().empty() && !carried_) {
       if (Object* drop = SceneManager::get().current().find(held->focusDrop())) {
-        pressAt_ = dropPoint(*drop);
+        // The point held keeps its place on the object, so the object's own press point
+        // lands on the drop.
+        const Vec3 grip = pressAt_ - pressPoint(*held);
+        pressAt_ = dropPoint(*drop) + grip;
         carried_ = true;
         down = true;
       }
     }
     Input::setPointer(Camera::worldToScreen(pressAt_), down);
-    if (!down) pressing_ = Ref<Object>();
+    if (!down) {
+      pressing_ = Ref<Object>();
+      byTap_ = false;
+    }
     return;
   }
   Object* target = focus_.get();
   if (!target || !NavKeys::wentDown(NavKey::Press) || pressTaken()) return;
   pressing_ = Ref<Object>(target);
   carried_ = false;
+  byTap_ = false;
   pressAt_ = pressPoint(*target);
   Input::setPointer(Camera::worldToScreen(pressAt_), true);
 }
@@ -230,39 +370,9 @@ void FocusNavigation::pressPause() {
   }
 }
 
-Object& FocusNavigation::ring() {
-  if (Object* r = ring_.get()) return *r;
-  Object& root = SceneManager::get().current().create("focus_ring");
-  root.setInterface(true);
-  for (int i = 0; i < 4; ++i) {
-    auto corner = std::make_unique<Object>("focus_corner");
-    auto& sprite = corner->add<SpriteRenderer>();
-    sprite.sprite = Image(kCornerImage);
-    sprite.order = kRingOrder;
-    root.addChild(std::move(corner));
-  }
-  ring_ = Ref<Object>(root);
-  return root;
-}
-
 void FocusNavigation::placeRing() {
   Object* target = focused();
-  if (!target || !drawing(*target)) {
-    if (Object* r = ring_.get()) r->setActive(false);
-    return;
-  }
-  Object& r = ring();
-  r.setActive(true);
-  const Bounds b = drawing(*target)->bounds();
-  const float left = b.min.x - kRingMargin + kCornerHalf, right = b.max.x + kRingMargin - kCornerHalf;
-  const float top = b.max.y + kRingMargin - kCornerHalf, bottom = b.min.y - kRingMargin + kCornerHalf;
-  // Corners clockwise from the top left; the art is the top left one, turned for the others.
-  const Vec3 at[4] = {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
-  for (int i = 0; i < 4; ++i) {
-    Object& corner = *r.children()[static_cast<size_t>(i)];  // child() would build its error text
-    corner.setPosition(at[i]);
-    corner.setRotation(-90.0f * static_cast<float>(i));
-  }
+  ring_.place(target ? drawing(*target) : nullptr);
 }
 
 }  // namespace fb

@@ -1,6 +1,7 @@
 #include "platform/input/focus_order.hpp"
 
 #include <cmath>
+#include <vector>
 
 namespace fb::focus_order {
 namespace {
@@ -53,6 +54,45 @@ size_t stepped(std::span<const Vec2> centres, size_t current, int step) {
       best = i;
   }
   return best == npos ? first(centres, step < 0) : best;
+}
+
+size_t nearestAfter(std::span<const Vec2> centres, Vec2 at) {
+  // Its own row first (the next one along, else the one before it), then the rows after,
+  // then the rows before.
+  size_t rowAfter = npos, rowBefore = npos, after = npos, before = npos;
+  for (size_t i = 0; i < centres.size(); ++i) {
+    const bool sameRow = std::fabs(centres[i].y - at.y) < kSameRow;
+    if (readsBefore(at, centres[i])) {
+      size_t& best = sameRow ? rowAfter : after;
+      if (best == npos || readsBefore(centres[i], centres[best])) best = i;
+    } else {
+      size_t& best = sameRow ? rowBefore : before;
+      if (best == npos || readsBefore(centres[best], centres[i])) best = i;
+    }
+  }
+  for (size_t pick : {rowAfter, rowBefore, after, before}) {
+    if (pick != npos) return pick;
+  }
+  return npos;
+}
+
+size_t steppedStop(std::span<const Vec2> centres, std::span<const void* const> groups, size_t current, int step) {
+  std::vector<size_t> stops;
+  std::vector<Vec2> stopCentres;
+  size_t at = npos;
+  for (size_t i = 0; i < centres.size(); ++i) {
+    const void* group = groups[i];
+    bool stop = !group || i == current || group != groups[current];
+    for (size_t j = 0; stop && group && group != groups[current] && j < centres.size(); ++j) {
+      if (j != i && groups[j] == group && readsBefore(centres[j], centres[i])) stop = false;
+    }
+    if (!stop) continue;
+    if (i == current) at = stops.size();
+    stops.push_back(i);
+    stopCentres.push_back(centres[i]);
+  }
+  const size_t next = stepped(stopCentres, at, step);
+  return next == npos ? npos : stops[next];
 }
 
 size_t moved(std::span<const Vec2> centres, size_t current, FocusMove move) {

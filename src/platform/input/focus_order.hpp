@@ -31,5 +31,15 @@ size_t moved(std::span<const Vec2> centres, size_t current, FocusMove move);
 
 constexpr size_t npos = static_cast<size_t>(-1);
 
+/// Tab and Shift+Tab over controls of which some share a group (groups[i], nullptr for
+/// none): as stepped, a group counting as one stop, its member `current` while the focus is
+/// in it, else its first in reading order. `current` must be a valid index.
+size_t steppedStop(std::span<const Vec2> centres, std::span<const void* const> groups, size_t current, int step);
+
+/// Where the focus goes when its control went away from `at`: the next control along its
+/// row, else the one before it in that row, else the first control reading after the point,
+/// else the last one before it; npos for an empty list.
+size_t nearestAfter(std::span<const Vec2> centres, Vec2 at);
+
 }  // namespace focus_order
 }  // namespace fb

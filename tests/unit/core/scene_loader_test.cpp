@@ -55,6 +55,13 @@ TEST_F(EngineTest, BrokenSceneFilesNameFileObjectAndField) {
       {R"({"objects": [{"name": "a", "focus": 1}]})", "t.json: a: focus: expected true or false, got 1"},
       {R"({"objects": [{"name": "a", "focusDrop": ""}]})", "t.json: a: focusDrop: expected an object name, got \"\""},
       {R"({"objects": [{"name": "a", "focusDrop": 3}]})", "t.json: a: focusDrop: expected an object name, got 3"},
+      {R"({"objects": [{"name": "a", "focusGroup": 1}]})", "t.json: a: focusGroup: expected true or false, got 1"},
+      {R"({"objects": [{"name": "a", "closeWith": ""}]})", "t.json: a: closeWith: expected an object name, got \"\""},
+      {R"({"objects": [{"name": "a", "closeWith": "x"}, {"name": "x"}]})",
+       "t.json: a: closeWith: no object \"x\" inside it"},
+      {R"({"objects": [{"name": "a", "modal": true, "firstFocus": "x"}, {"name": "x"}]})",
+       "t.json: a: firstFocus: no object \"x\" inside it"},
+      {R"({"objects": [{"name": "a", "firstFocus": "y"}, {"name": "x"}]})", "t.json: a: firstFocus: no object \"y\""},
   };
   for (const auto& c : cases) {
     LoadResult r = readSceneText("t.json", c.text, "t", -1);

@@ -131,3 +131,82 @@ TEST_F(FocusTest, PauseKeyPressesTheButtonBoundToThePauseOperation) {
 
 }  // namespace
 }  // namespace fb
+
+namespace fb {
+namespace {
+
+class FocusPanelsTest : public FocusTest {
+ protected:
+  void SetUp() override {
+    test::EngineTest::SetUp();
+    ASSERT_TRUE(enter("focus_panels"));
+    frames(1);
+  }
+  void focusOn(const char* name) {
+    for (int i = 0; i < 12 && focused() != name; ++i) key(NavKey::Next);
+    ASSERT_EQ(focused(), name);
+  }
+};
+
+TEST_F(FocusPanelsTest, APanelStartsOnItsFirstFocusAndGivesTheFocusBackToItsOpener) {
+  focusOn("opener");
+  object("panel").setActive(true);
+  frames(1);
+  EXPECT_EQ(focused(), "ok") << "its firstFocus, not the first in reading order";
+  key(NavKey::Up);
+  EXPECT_EQ(focused(), "x");
+  object("panel").setActive(false);
+  frames(1);
+  EXPECT_EQ(focused(), "opener");
+}
+
+TEST_F(FocusPanelsTest, AControlThatGoesHandsTheFocusOnAlongItsRowThenToTheNextRow) {
+  struct Case {
+    const char* goes;
+    const char* then;
+  };
+  // a2 goes: a3 is next along; a3 goes: a1 is the one left in the row; a1 goes: the next row.
+  const Case cases[] = {{"a2", "a3"}, {"a3", "a1"}, {"a1", "other"}};
+  focusOn("a2");
+  for (const Case& c : cases) {
+    ASSERT_EQ(focused(), c.goes);
+    object(c.goes).setActive(false);
+    frames(1);
+    EXPECT_EQ(focused(), c.then) << c.goes << " went";
+  }
+}
+
+TEST_F(FocusPanelsTest, AControlComingInNearerThePlaceOfOneThatWentTakesTheFocus) {
+  focusOn("a2");
+  object("row").setActive(false);
+  frames(1);
+  EXPECT_EQ(focused(), "other");
+  object("row").setActive(true);
+  object("a2").setActive(false);
+  frames(1);
+  EXPECT_EQ(focused(), "a3") << "back in the row, next along from where a2 stood";
+  object("row").setActive(false);
+  frames(1);
+  key(NavKey::Down);  // the player moves on: nothing takes the focus from him now
+  const std::string chosen = focused();
+  object("row").setActive(true);
+  frames(1);
+  EXPECT_EQ(focused(), chosen);
+}
+
+TEST_F(FocusPanelsTest, AFocusGroupIsOneTabStopAndTheArrowsMoveInsideIt) {
+  focusOn("other");
+  key(NavKey::Next);
+  EXPECT_EQ(focused(), "g1");
+  key(NavKey::Right);
+  EXPECT_EQ(focused(), "g2");
+  key(NavKey::Next);
+  EXPECT_EQ(focused(), "opener") << "from anywhere in the group, Tab leaves it";
+  key(NavKey::Previous);
+  EXPECT_EQ(focused(), "g1") << "coming back, the group's first";
+  key(NavKey::Previous);
+  EXPECT_EQ(focused(), "other");
+}
+
+}  // namespace
+}  // namespace fb

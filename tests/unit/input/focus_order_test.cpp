@@ -59,5 +59,37 @@ TEST(FocusOrder, AControlFarToTheSideIsNotThatWay) {
   EXPECT_EQ(focus_order::moved(layout, 2, FocusMove::Down), 2u) << "(-2, 1) lies well to the side";
 }
 
+TEST(FocusOrder, AGroupIsOneTabStop) {
+  // The top row (0, 1, 2) is a group: from outside it, Tab and Shift+Tab meet its first in
+  // reading order only; from inside it they leave it whichever member has the focus.
+  int row = 0;
+  const void* groups[] = {&row, &row, &row, nullptr, nullptr, nullptr};
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 4, 1), 1u) << "wraps round onto the group's first";
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 3, -1), 1u);
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 2, 1), 3u);
+  EXPECT_EQ(focus_order::steppedStop(kMenu, groups, 0, -1), 4u);
+  const void* none[] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  EXPECT_EQ(focus_order::steppedStop(kMenu, none, 0, 1), focus_order::stepped(kMenu, 0, 1));
+}
+
+TEST(FocusOrder, AGoneControlsPlaceGoesToTheNextAlongItsRowThenTheRowsAfterThenBefore) {
+  struct Case {
+    Vec2 gone;
+    size_t expected;
+  };
+  const Case cases[] = {
+      {{-0.7f, 3.0f}, 0},  // between top left and top middle: the middle, next along
+      {{2.5f, 3.05f}, 2},  // right of the top row: back to its last, not down a row
+      {{1.0f, 0.1f}, 3},   // right of the lone middle one: nothing after it there, so it
+      {{0.2f, 1.5f}, 3},   // between rows: the next row
+      {{2.5f, -3.0f}, 4},  // past the very last: the last one before it
+      {{0.0f, 4.5f}, 1},   // above everything: the first
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(focus_order::nearestAfter(kMenu, c.gone), c.expected) << c.gone.x << ", " << c.gone.y;
+  }
+  EXPECT_EQ(focus_order::nearestAfter({}, {0, 0}), npos);
+}
+
 }  // namespace
 }  // namespace fb

@@ -25,6 +25,12 @@ class TextLabel : public Component {
   // Other English texts the game puts in this label ("Photo not saved" in the photo's
   // toast): --check-content checks that they fit its box too.
   std::vector<std::string> also;
+  // A screen reader reads the text out when the label comes into view and whenever what
+  // it shows changes (a title, a hint, a toast): see LabelAnnouncements.
+  bool announce = false;
+  // What was last read out of this label while it stayed readable; empty while it is not.
+  // LabelAnnouncements keeps it, so a label that goes and comes back is read again.
+  std::string spoken;
 
   static void Describe(TypeBuilder<TextLabel>& t);
 

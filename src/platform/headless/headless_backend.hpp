@@ -1,7 +1,7 @@
 #pragma once
 // Headless and scenario runs: links, advert requests and what a screen reader would be
-// told are only recorded (scenarios check them), pictures go to the screenshots folder, the store starts empty in memory,
-// frames run back to back.
+// told are only recorded (scenarios check them), pictures go to the screenshots folder,
+// the store starts empty in memory, frames run back to back.
 #include <string>
 #include <utility>
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "platform/core/component.hpp"
-#include "platform/core/log.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/scene_manager.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/announcer.hpp"
+#include "platform/text/translations.hpp"
 
 namespace fb {
 namespace {
@@ -45,14 +45,28 @@ void LabelAnnouncements::visit(Object& object, const Pose& parent, bool active) 
   const bool activeHere = active && object.activeSelf();
   const Pose pose = parent.compose(object.local());
   if (TextLabel* label = object.get<TextLabel>(); label && label->announce) {
-    const std::string text = readable(*label, pose, activeHere) ? label->shown() : std::string();
-    if (!text.empty() && text != label->spoken) {
-      Log::debug("announce \"" + text + "\" (" + object.path() + ")");
-      Announcer::get().say(text);
-    }
-    label->spoken = text;
+    hear(*label, readable(*label, pose, activeHere));
   }
   for (const auto& child : object.children()) visit(*child, pose, activeHere);
+}
+
+// A settled label costs a comparison: its text is worked out again only when its English
+// text, its number or the language changed (nothing is allocated in a steady frame).
+void LabelAnnouncements::hear(TextLabel& label, bool readable) {
+  TextLabel::Spoken& spoken = label.spoken;
+  if (!readable) {
+    spoken.text.clear();
+    spoken.language = -1;
+    return;
+  }
+  const int language = Translations::get().current();
+  if (language == spoken.language && label.number == spoken.number && label.value == spoken.english) return;
+  spoken.english = label.value;
+  spoken.number = label.number;
+  spoken.language = language;
+  std::string text = label.shown();
+  if (!text.empty() && text != spoken.text) Announcer::get().say(text);
+  spoken.text = std::move(text);
 }
 
 }  // namespace fb

@@ -15,6 +15,7 @@
 namespace fb {
 
 class Object;
+class TextLabel;
 struct Pose;
 
 class LabelAnnouncements : public FrameSystem {
@@ -24,6 +25,7 @@ class LabelAnnouncements : public FrameSystem {
 
  private:
   void visit(Object& object, const Pose& parent, bool active);
+  static void hear(TextLabel& label, bool readable);
 };
 
 }  // namespace fb

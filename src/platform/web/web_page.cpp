@@ -102,10 +102,11 @@ void WebPage::run(float) {
 }
 
 void WebPage::tellLanguage() {
+  static const std::string kKeys =
+      "Arrow keys or Tab move between the buttons, Enter or Space presses, Escape goes back.";
   const Translations& texts = Translations::get();
   language_ = texts.current();
-  fb_web_page_language(texts.language().code, texts.text("Fruit Blend").c_str(),
-                       texts.text("Arrow keys or Tab move between the buttons, Enter or Space presses, Escape goes back.").c_str(),
+  fb_web_page_language(texts.language().code, texts.text("Fruit Blend").c_str(), texts.text(kKeys).c_str(),
                        texts.text("Thanks for playing!").c_str(), texts.text("Play again").c_str());
 }
 

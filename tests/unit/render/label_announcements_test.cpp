@@ -72,11 +72,23 @@ TEST_F(LabelAnnouncementsTest, ALabelOutOfReachIsNotSaidAndIsSaidAgainWhenItCome
       {"the label disabled", [](TextLabel& l, bool h) { l.setEnabled(!h); }},
       {"clear", [](TextLabel& l, bool h) { l.color.a = h ? 0.0f : 0.5f; }},
       // A panel growing in from nothing: not yet at a third of its size.
-      {"shrunk with its parent", [](TextLabel& l, bool h) { l.object().parent()->setLocalScale(h ? Vec3{0.3f, 0.3f, 1} : Vec3{0.34f, 0.34f, 1}); }},
-      {"flattened", [](TextLabel& l, bool h) { l.object().setLocalScale(h ? Vec3{1, 0, 1} : Vec3{1, 1, 1}); }},
+      {"shrunk with its parent",
+       [](TextLabel& l, bool h) {
+         l.object().parent()->setLocalScale(h ? Vec3{0.3f, 0.3f, 1} : Vec3{0.34f, 0.34f, 1});
+       }},
+      {"flattened",
+       [](TextLabel& l, bool h) {
+         l.object().setLocalScale(h ? Vec3{1, 0, 1} : Vec3{1, 1, 1});
+       }},
       // A dialog parked beside the view, then slid in.
-      {"beside the view", [](TextLabel& l, bool h) { l.object().parent()->setLocalPosition(h ? Vec3{-10, 0.3f, 0} : Vec3{0, 0.3f, 0}); }},
-      {"below the view", [](TextLabel& l, bool h) { l.object().setLocalPosition(h ? Vec3{0, -5.2f, 0} : Vec3{0, -4.9f, 0}); }},
+      {"beside the view",
+       [](TextLabel& l, bool h) {
+         l.object().parent()->setLocalPosition(h ? Vec3{-10, 0.3f, 0} : Vec3{0, 0.3f, 0});
+       }},
+      {"below the view",
+       [](TextLabel& l, bool h) {
+         l.object().setLocalPosition(h ? Vec3{0, -5.2f, 0} : Vec3{0, -4.9f, 0});
+       }},
   };
   int n = 0;
   for (const Case& c : cases) {

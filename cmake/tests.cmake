@@ -199,7 +199,8 @@ foreach(probe wrong_include:fail right_include:pass)
             -P ${CMAKE_SOURCE_DIR}/tests/layers/probe.cmake)
 endforeach()
 
-# The web page's own logic (sound unlock, pause when hidden, back button, loading line)
+# The web page's own logic (sound unlock, pause when hidden, back button, loading line, live
+# region, the "Play again" offer)
 # against stand-ins for the browser; needs Node only, no browser or web build.
 find_program(FB_NODE node)
 if(FB_NODE)

@@ -32,6 +32,12 @@ done
 grep -qx "Exec=fruitblend" "$root/usr/share/applications/fruitblend.desktop" || { echo "desktop entry does not start fruitblend"; exit 1; }
 grep -qx "Name=Fruit Blend" "$root/usr/share/applications/fruitblend.desktop" || { echo "desktop entry is not named Fruit Blend"; exit 1; }
 grep -q '<launchable type="desktop-id">fruitblend.desktop</launchable>' "$root/$metainfo" || { echo "the metainfo does not launch fruitblend.desktop"; exit 1; }
+# Played without a pointer too: the metainfo says so, and its description tells the keys.
+for control in keyboard gamepad pointing touch; do
+  grep -q "<control>$control</control>" "$root/$metainfo" || { echo "the metainfo does not list the $control control"; exit 1; }
+done
+grep -q "<p>It plays without a pointer as well\..*Shift+Tab.*Escape goes back.*D-pad.*Start pauses\.</p>" "$root/$metainfo" ||
+  { echo "the metainfo's description does not tell the keys and pad buttons"; exit 1; }
 # The font is a link into fonts-dejavu-core, which dpkg -x does not bring: put the system's
 # file where the dependency would, inside the temporary root.
 font=usr/share/fruitblend/assets/fonts/DejaVuSans-Bold.ttf

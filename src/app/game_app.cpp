@@ -115,7 +115,8 @@ int runHeadless(const Options& options, HeadlessBackend& backend) {
   Camera::setWindowSize(540, 960);
   Engine engine;
   if (!SceneManager::get().enterNow(firstScene(options))) return 1;
-  HeadlessServices services{&backend.recordedAdverts(), &backend.recordedLinks(), options.screenshots};
+  HeadlessServices services{&backend.recordedAdverts(), &backend.recordedLinks(), &backend.recordedAnnouncer(),
+                            options.screenshots};
   if (!options.script.empty()) return runScript(engine, options, services);
   ScenarioRunner runner(engine, services);
   runner.frames(options.frames < 0 ? 1 : options.frames);

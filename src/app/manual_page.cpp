@@ -33,6 +33,41 @@ constexpr std::string_view kDescription =
     "the game runs without a window or sound, a fixed frame of 1/60 s at a time, for tests\n"
     "and screenshots.\n";
 
+// Playing without a pointer: the keys and pad buttons move a focus ring over the controls.
+constexpr std::string_view kAccessibility =
+    ".SH ACCESSIBILITY\n"
+    "Every screen plays without a pointer, with the keyboard or a game pad: a ring shows\n"
+    "the control that has the focus, and pressing it does what a tap on it does.\n"
+    ".TP\n"
+    ".BR \"Arrow keys\" \", \" Tab \", \" Shift+Tab\n"
+    "Move the focus to the next control in that direction, or to the next or previous one\n"
+    "in reading order.\n"
+    ".TP\n"
+    ".BR Enter \" or \" Space\n"
+    "Press the control that has the focus; held, they hold it (the straw, a pour).\n"
+    ".TP\n"
+    ".B Escape\n"
+    "Back, as the back button.\n"
+    ".TP\n"
+    ".B P\n"
+    "Pause.\n"
+    ".TP\n"
+    ".B F11\n"
+    "Fullscreen on or off.\n"
+    ".TP\n"
+    "Game pad\n"
+    "The D\\-pad moves the focus and the shoulder buttons move it to the next or previous\n"
+    "control;\n"
+    ".B A\n"
+    "presses,\n"
+    ".B B\n"
+    "goes back and\n"
+    ".B Start\n"
+    "pauses.\n"
+    ".PP\n"
+    "In a browser the page names the game to a screen reader and reads out each screen's\n"
+    "title, the hints, the messages and the score at the end of the minigame.\n";
+
 constexpr std::string_view kFiles =
     ".SH FILES\n"
     ".TP\n"
@@ -120,6 +155,7 @@ std::string manualPage() {
   page += synopsis();
   page += kDescription;
   page += options();
+  page += kAccessibility;
   page += kFiles;
   page += kExitStatus;
   return page;

@@ -1,6 +1,7 @@
 #include "platform/backend.hpp"
 
 #include "platform/services/adverts.hpp"
+#include "platform/services/announcer.hpp"
 #include "platform/services/links.hpp"
 
 namespace fb {
@@ -8,6 +9,7 @@ namespace fb {
 void Backend::install(const std::string& saveFolder) {
   Adverts::set(&adverts());
   LinkOpener::set(&links());
+  Announcer::set(announcer());
   routePhotos(saveFolder);
 }
 

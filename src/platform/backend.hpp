@@ -8,6 +8,7 @@
 namespace fb {
 
 class Adverts;
+class Announcer;
 class Engine;
 class LinkOpener;
 
@@ -21,6 +22,8 @@ class Backend {
   /// Where links open and where advert requests go.
   virtual LinkOpener& links() = 0;
   virtual Adverts& adverts() = 0;
+  /// Where texts for a screen reader go (a page's live region); nullptr: nowhere.
+  virtual Announcer* announcer() { return nullptr; }
   /// The store's folder when the command line names none; empty: a fresh store in memory.
   virtual std::string saveFolder() = 0;
   /// Points the photo album at where a saved drink picture goes (a pictures folder, a
@@ -37,7 +40,8 @@ class Backend {
   /// True when runFrames returns while the frames still run, so the engine must outlive it.
   virtual bool framesOutliveRun() const { return false; }
 
-  /// Installs links and adverts as the engine's services and routes the photos.
+  /// Installs links, adverts and the announcer as the engine's services and routes the
+  /// photos.
   void install(const std::string& saveFolder);
 };
 

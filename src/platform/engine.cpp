@@ -16,6 +16,7 @@
 #include "platform/input/press_squash.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/label_announcements.hpp"
 #include "platform/render/particle_simulation.hpp"
 #include "platform/services/rumble.hpp"
 #include "platform/services/store.hpp"
@@ -41,6 +42,8 @@ Engine::Engine() {
   addSystem(Phase::Tweens, PressSquash::get());
   // Particles move in every run, headless too; a window draws them after they moved.
   addSystem(Phase::Present, ParticleSimulation::get(), PhaseSlot::Particles);
+  // Once the frame's texts are final: the labels a screen reader should read out.
+  addSystem(Phase::Present, LabelAnnouncements::get());
 }
 
 Engine::~Engine() {

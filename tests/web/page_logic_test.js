@@ -27,6 +27,24 @@ class Browser extends Target {
   }
 }
 
+// Just enough of the DOM for the page's own elements: children, text, attributes, listeners
+// and the document's focus.
+class Element extends Target {
+  constructor(doc, tag) { super(); this.doc = doc; this.tagName = tag; this.childNodes = []; this.attributes = {}; this.text = ''; }
+  get firstChild() { return this.childNodes[0] || null; }
+  appendChild(child) { this.childNodes.push(child); return child; }
+  removeChild(child) { this.childNodes.splice(this.childNodes.indexOf(child), 1); return child; }
+  get textContent() { return this.text + this.childNodes.map((c) => c.textContent).join(''); }
+  set textContent(value) { this.text = value; this.childNodes = []; }
+  setAttribute(name, value) { this.attributes[name] = String(value); }
+  focus() { this.doc.activeElement = this; }
+  click() { this.dispatch('click'); }
+}
+class Doc {
+  constructor() { this.documentElement = new Element(this, 'html'); this.activeElement = null; }
+  createElement(tag) { return new Element(this, tag); }
+}
+
 class SoundContext {
   constructor(browser) { this.browser = browser; this.state = 'suspended'; this.refusals = 0; }
   resume() {
@@ -140,6 +158,61 @@ const tests = {
     assert.strictEqual(page.fbLoadingLine('Downloading data... (0/0)'), 'Loading… 0 %');
     assert.strictEqual(page.fbLoadingLine('Running...'), 'Running...');
     assert.strictEqual(page.fbLoadingLine(''), '');
+  },
+  'the live region adds each text as a line of its own, a repeated one too, and keeps the last few'() {
+    const doc = new Doc();
+    const region = doc.createElement('div');
+    const voice = page.fbLiveRegion(doc, region, 3);
+    for (const text of ['Fruit Blend', 'Blending...', 'Pick your fun!', 'Pick your fun!']) voice.say(text);
+    assert.deepStrictEqual(region.childNodes.map((line) => line.textContent),
+                           ['Blending...', 'Pick your fun!', 'Pick your fun!']);
+    assert.ok(region.childNodes.every((line) => line.tagName === 'p'));
+  },
+  'the page speaks the language in use: the document, the canvas name and the keys'() {
+    const doc = new Doc();
+    const canvas = doc.createElement('canvas');
+    const help = doc.createElement('p');
+    page.fbPageLanguage(doc, canvas, help, { code: 'ja', name: 'フルーツブレンド', keys: '矢印キー' });
+    assert.strictEqual(doc.documentElement.lang, 'ja');
+    assert.strictEqual(canvas.attributes['aria-label'], 'フルーツブレンド');
+    assert.strictEqual(help.textContent, '矢印キー');
+  },
+  'after quit the status thanks the player and a focused "Play again" button restarts'() {
+    const doc = new Doc();
+    const status = doc.createElement('div');
+    status.textContent = 'Loading… 100 %';
+    let restarts = 0;
+    const button = page.fbOfferPlayAgain(doc, status, { thanks: 'Danke fürs Spielen!', playAgain: 'Nochmal spielen' },
+                                         () => { restarts += 1; });
+    assert.strictEqual(status.textContent, 'Danke fürs Spielen!Nochmal spielen');
+    assert.strictEqual(button.tagName, 'button');
+    assert.strictEqual(button.type, 'button');
+    assert.strictEqual(doc.activeElement, button, 'Enter presses it at once');
+    assert.strictEqual(restarts, 0);
+    button.click();
+    assert.strictEqual(restarts, 1);
+  },
+  'once the game quit no key reaches the game\'s handlers; before, every key does'() {
+    const win = new Target();
+    let quit = false;
+    const reached = [];
+    page.fbKeysToPageAfterQuit(win, () => quit);
+    // The game's handler comes later, as the module starts after the page's script.
+    for (const name of ['keydown', 'keypress', 'keyup']) win.addEventListener(name, (e) => reached.push(e.type));
+    const send = (name) => {
+      let stopped = false;
+      const event = { type: name, stopImmediatePropagation() { stopped = true; } };
+      for (const fn of win.listeners[name]) {
+        if (stopped) break;
+        fn(event);
+      }
+    };
+    send('keydown');
+    send('keyup');
+    assert.deepStrictEqual(reached, ['keydown', 'keyup']);
+    quit = true;
+    for (const name of ['keydown', 'keypress', 'keyup']) send(name);
+    assert.deepStrictEqual(reached, ['keydown', 'keyup']);
   },
   'the pixel density is capped, a lower one kept'() {
     for (const [real, seen] of [[3, 2], [2, 2], [1.5, 1.5], [1, 1]]) {

@@ -2,7 +2,9 @@
 // main menu; the store link opens a new tab; a click on play leads to "Selection", Escape
 // back to the main menu; a touch on the drink road leads into "fruit_selection"; the "ads"
 // count the store saved in IndexedDB survives a reload; quitting from the exit dialog
-// stops the loop and a tap starts the page again; a theme button leads into the minigame;
+// stops the loop, and the "Play again" button (Tab, then Enter) or a tap starts the page
+// again; to a screen reader the canvas is a named application and the live region reads
+// out each scene's title; a theme button leads into the minigame;
 // on a high-density phone screen the game draws at full resolution and takes a finger.
 // As an installed app: the browser finds the manifest and the service worker; the phone's
 // back button is the game's back key; a hidden page runs no frames and plays no sound; a
@@ -174,6 +176,65 @@ async function shot(page, name) {
   console.log(`web test: ${file}`);
 }
 
+// The canvas as a screen reader finds it: an application named after the game, described by
+// the keys that play it, reachable by Tab; the page's language is the game's; the live
+// region is polite and has read out the main menu's title.
+async function screenReaderView(page) {
+  const game = page.getByRole('application', { name: 'Fruit Blend' });
+  if (await game.count() !== 1) fail('no canvas with the role "application" and the name "Fruit Blend"');
+  const view = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const help = document.getElementById(canvas.getAttribute('aria-describedby'));
+    const region = document.getElementById('announcements');
+    return { tabIndex: canvas.tabIndex, help: help ? help.textContent : null, lang: document.documentElement.lang,
+             gameLang: fruitblend.lang, live: region.getAttribute('aria-live'), said: fruitblend.announced || [] };
+  });
+  if (view.tabIndex !== 0) fail(`the canvas's tab index is ${view.tabIndex}`);
+  if (!/Tab/.test(view.help || '')) fail(`the canvas is described as "${view.help}"`);
+  if (view.lang !== 'en' || view.gameLang !== 'en') fail(`the page is in "${view.lang}", the game in "${view.gameLang}"`);
+  if (view.live !== 'polite') fail(`the live region is "${view.live}", not polite`);
+  if (!view.said.includes('Fruit Blend')) fail(`at the main menu the game announced ${JSON.stringify(view.said)}`);
+}
+
+// After quit, with the focus back on the canvas: Tab reaches the "Play again" button and
+// Enter on it starts the page again.
+async function playAgainByKeys(page) {
+  const button = page.getByRole('button', { name: 'Play again' });
+  if (!await button.isVisible()) fail('after quit there is no "Play again" button to see');
+  const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+  if (await focused() !== 'play-again') fail(`after quit the focus is on "${await focused()}"`);
+  await page.focus('#canvas');
+  await page.keyboard.press('Tab');
+  if (await focused() !== 'play-again') fail(`Tab from the canvas after quit went to "${await focused()}"`);
+  await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+}
+
+// The exit dialog's Quit from the main menu.
+async function quitFromMenu(page) {
+  await locate(page, 'binding:play');  // the menu has come in
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(700);  // the dialog slides in
+  await click(page, 'binding:NoBtn');
+  await page.waitForFunction(() => globalThis.fruitblend.quit === true);
+}
+
+// A browser in German: the game speaks German, and so does the page it drives: the
+// document's language, the canvas's description and, after quit, the thanks and the button.
+async function germanPage(browser, url, errors) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, locale: 'de-DE' });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  await waitForScene(page, 'MainMenu');
+  const view = await page.evaluate(() => [document.documentElement.lang, document.getElementById('keys-help').textContent]);
+  if (view[0] !== 'de' || !/^Pfeiltasten/.test(view[1])) fail(`in a German browser the page reads ${JSON.stringify(view)}`);
+  await quitFromMenu(page);
+  const offer = await page.locator('#status').textContent();
+  if (!/^Danke fürs Spielen!/.test(offer)) fail(`after quit the German page shows "${offer}"`);
+  if (await page.getByRole('button', { name: 'Nochmal spielen' }).count() !== 1) fail('no German "Play again" button');
+  await context.close();
+}
+
 // The browser finds the manifest, its icons and the service worker; once the worker keeps
 // the files, a reload with no network plays on to the mode selection.
 async function installedAndOffline(browser, url, errors) {
@@ -323,8 +384,15 @@ async function main() {
     if (!tab.url().startsWith('https://play.google.com/')) fail(`the store link opened ${tab.url()}`);
     await tab.close();
 
+    // To a screen reader the canvas is the game, named and described in the language in use.
+    await screenReaderView(page);
     await click(page, 'binding:play');
     await waitForScene(page, 'Selection');
+    // The live region reads out the mode selection's title once the scene has come in.
+    await page.waitForFunction(() => document.getElementById('announcements').textContent.includes('Pick your fun!'),
+                               null, { timeout: 5000 })
+      .catch(async () => fail(`after the mode selection came in the live region reads ` +
+                              `"${await page.locator('#announcements').textContent()}"`));
     await page.keyboard.press('Escape');
     await waitForScene(page, 'MainMenu');
     await click(page, 'binding:play');
@@ -379,11 +447,15 @@ async function main() {
     if (await page.evaluate(() => globalThis.fruitblend.frames) !== stopped) fail('frames ran on after quit');
     if (await soundState() !== 'suspended') fail(`the sound is ${await soundState()} after quit`);
     const offer = await page.locator('#status').textContent();
-    if (!/play again/.test(offer)) fail(`after quit the page shows "${offer}"`);
+    if (!/^Thanks for playing!/.test(offer)) fail(`after quit the page shows "${offer}"`);
     await shot(page, 'web_quit.png');
     // The entry in front of the page is gone: the next back leaves it, as the game quit.
     await page.waitForFunction(() => history.state !== 'fruitblend-back', null, { timeout: 3000 })
       .catch(() => fail('after quit the history entry in front of the page is still there'));
+    await playAgainByKeys(page);
+    await waitForScene(page, 'MainMenu');
+    // A tap anywhere starts it again too.
+    await quitFromMenu(page);
     await Promise.all([page.waitForNavigation(), page.mouse.click(10, 10)]);
     await waitForScene(page, 'MainMenu');
 
@@ -417,6 +489,7 @@ async function main() {
     await shot(phonePage, 'web_phone_selection.png');
     await phone.close();
 
+    await germanPage(browser, url, errors);
     await installedAndOffline(browser, url, errors);
     const phoneFps = await strictPhone(strictBrowser, url, errors);
     const throttled = await throttledStart(strictBrowser, url);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/render/text_label.hpp"
 #include "platform/services/adverts.hpp"
+#include "platform/services/announcer.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/links.hpp"
 #include "platform/services/rumble.hpp"
@@ -294,6 +296,23 @@ void gameFocus(const HeadlessServices&, const W& w) {
   check(focused && focused == &requireTarget(w[2]), w[2], actual);
 }
 
+// What a screen reader was told so far, in order.
+const std::vector<std::string>& announced(const HeadlessServices& services) {
+  if (!services.announcer) throw ScriptError("this run records no announcements");
+  return services.announcer->said();
+}
+std::string lastAnnounced(const std::vector<std::string>& said) {
+  return said.empty() ? "nothing" : "\"" + said.back() + "\" last of " + std::to_string(said.size());
+}
+void gameAnnounced(const HeadlessServices& services, const W& w) {
+  const auto& said = announced(services);
+  check(std::find(said.begin(), said.end(), w[2]) != said.end(), "\"" + w[2] + "\" announced", lastAnnounced(said));
+}
+void gameAnnouncements(const HeadlessServices& services, const W& w) {
+  const int count = static_cast<int>(announced(services).size());
+  check(count == parseInt(w[2]), w[2], std::to_string(count) + " (" + lastAnnounced(announced(services)) + ")");
+}
+
 // Pad shakes felt so far, by moment.
 void gameRumble(const HeadlessServices&, const W& w) {
   static const std::pair<std::string_view, RumbleMoment> kMoments[] = {
@@ -334,6 +353,8 @@ constexpr ExpectCheck kChecks[] = {
     {"quit", gameQuit, nullptr},
     {"focus", gameFocus, nullptr},
     {"rumble", gameRumble, nullptr},
+    {"announced", gameAnnounced, nullptr},
+    {"announcements", gameAnnouncements, nullptr},
     {"active", nullptr, objectActive},
     {"pos", nullptr, objectPos},
     {"x", nullptr, objectX},

@@ -15,11 +15,13 @@ namespace fb {
 class Engine;
 class Object;
 class RecordingAdverts;
+class RecordingAnnouncer;
 class RecordingLinkOpener;
 
 struct HeadlessServices {
   RecordingAdverts* adverts = nullptr;
   RecordingLinkOpener* links = nullptr;
+  RecordingAnnouncer* announcer = nullptr;
   std::string screenshotDir;
 };
 

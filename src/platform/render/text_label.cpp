@@ -19,7 +19,8 @@ void TextLabel::Describe(TypeBuilder<TextLabel>& t) {
       .field("width", &TextLabel::width)
       .range(0, 100)
       .field("number", &TextLabel::number)
-      .field("also", &TextLabel::also);
+      .field("also", &TextLabel::also)
+      .field("announce", &TextLabel::announce);
 }
 
 void TextLabel::setCounted(std::string english, int count) {

@@ -30,6 +30,18 @@ class TextLabel : public Component {
   // Other English texts the game puts in this label ("Photo not saved" in the photo's
   // toast): --check-content checks that they fit its box too.
   std::vector<std::string> also;
+  // A screen reader reads the text out when the label comes into view and whenever what
+  // it shows changes (a title, a hint, a toast): see LabelAnnouncements.
+  bool announce = false;
+  // What LabelAnnouncements last read out of this label while it stayed readable, and what
+  // that was shown from (so a settled label is not worked out again each frame). Reset
+  // while the label is not readable, so a label that goes and comes back is read again.
+  struct Spoken {
+    std::string text;
+    std::string english;
+    int number = 0;
+    int language = -1;  // -1: look again
+  } spoken;
 
   static void Describe(TypeBuilder<TextLabel>& t);
 

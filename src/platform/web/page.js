@@ -75,6 +75,57 @@ function fbLoadingLine(text) {
   return 'Loading… ' + percent + ' %';
 }
 
+// The live region a screen reader reads the game's announcements from (a scene's title, a
+// hint, a toast, the score): each text a paragraph of its own added at the end, so a text
+// said twice is read twice. Only the last `keep` stay: the region is never read as a whole.
+function fbLiveRegion(doc, region, keep) {
+  return {
+    say: function (text) {
+      var line = doc.createElement('p');
+      line.textContent = text;
+      region.appendChild(line);
+      while (region.childNodes.length > keep) region.removeChild(region.firstChild);
+    },
+  };
+}
+
+// The page in the language in use, as the game gives it (texts: code, name, keys): the
+// document's language, so a screen reader speaks it right, the canvas's accessible name
+// and, in help, its description (the keys that play it).
+function fbPageLanguage(doc, canvas, help, texts) {
+  doc.documentElement.lang = texts.code;
+  canvas.setAttribute('aria-label', texts.name);
+  help.textContent = texts.keys;
+}
+
+// After quit: the status line thanks the player (texts.thanks) and offers a button
+// (texts.playAgain) that calls restart. The button takes the focus, so Enter or Space
+// presses it at once; a pointer or Tab reaches it too. Returns the button.
+function fbOfferPlayAgain(doc, status, texts, restart) {
+  status.textContent = '';
+  var line = doc.createElement('p');
+  line.textContent = texts.thanks;
+  status.appendChild(line);
+  var button = doc.createElement('button');
+  button.type = 'button';
+  button.id = 'play-again';
+  button.textContent = texts.playAgain;
+  button.addEventListener('click', function () { restart(); });
+  status.appendChild(button);
+  button.focus();
+  return button;
+}
+
+// Once the game has quit, its keys are the page's again. The game's key handler stays on
+// the window after its loop stops and keeps Tab from the browser; listening first, in the
+// capture phase, the page stops every key on its way there, so Tab moves the focus and
+// Enter presses the focused button (stopping an event leaves the browser's own action).
+function fbKeysToPageAfterQuit(win, quit) {
+  ['keydown', 'keypress', 'keyup'].forEach(function (name) {
+    win.addEventListener(name, function (event) { if (quit()) event.stopImmediatePropagation(); }, true);
+  });
+}
+
 // Caps the pixel density the game sees: a back buffer of three or more pixels a point
 // costs a phone's GPU twice the fill of two and looks no sharper at arm's length.
 function fbCapPixelRatio(win, most) {
@@ -94,5 +145,7 @@ function fbCapPixelRatio(win, most) {
 if (typeof module !== 'undefined' && module.exports && typeof window === 'undefined') {
   module.exports = { fbActivationEvents: fbActivationEvents, fbUnlockSoundOnGesture: fbUnlockSoundOnGesture,
                      fbPauseWhenHidden: fbPauseWhenHidden, fbBackButtonAsBackKey: fbBackButtonAsBackKey,
-                     fbLoadingLine: fbLoadingLine, fbCapPixelRatio: fbCapPixelRatio };
+                     fbLoadingLine: fbLoadingLine, fbCapPixelRatio: fbCapPixelRatio, fbLiveRegion: fbLiveRegion,
+                     fbPageLanguage: fbPageLanguage, fbOfferPlayAgain: fbOfferPlayAgain,
+                     fbKeysToPageAfterQuit: fbKeysToPageAfterQuit };
 }

@@ -12,6 +12,7 @@
 #include "platform/physics/collider2d.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/services/application.hpp"
+#include "platform/text/translations.hpp"
 
 EM_JS(void, fb_web_page_frame, (int frames, const char* enteredScene), {
   var page = globalThis.fruitblend = globalThis.fruitblend || {};
@@ -31,6 +32,23 @@ EM_JS(void, fb_web_page_quit, (), {
   if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend();
   if (Module.onGameQuit) Module.onGameQuit();
 });
+
+// The page's own texts in the language in use: the game's name (the canvas's accessible
+// name), the keys that play it (its description), and what it shows after quit.
+EM_JS(void, fb_web_page_language,
+      (const char* code, const char* name, const char* keys, const char* thanks, const char* playAgain), {
+        var page = globalThis.fruitblend = globalThis.fruitblend || {};
+        page.lang = UTF8ToString(code);
+        if (Module.onLanguage) {
+          Module.onLanguage({
+            code : page.lang,
+            name : UTF8ToString(name),
+            keys : UTF8ToString(keys),
+            thanks : UTF8ToString(thanks),
+            playAgain : UTF8ToString(playAgain)
+          });
+        }
+      });
 
 EM_JS(void, fb_web_page_exit, (int code), {
   var page = globalThis.fruitblend = globalThis.fruitblend || {};
@@ -75,11 +93,21 @@ void WebPage::run(float) {
   const bool entered = name != scene_;
   scene_ = name;
   fb_web_page_frame(frames_, entered ? scene_.c_str() : nullptr);
+  if (Translations::get().current() != language_) tellLanguage();
   // The loop stops after this frame; a page cannot close itself, so it says so instead.
   if (Application::quitRequested() && !quitTold_) {
     quitTold_ = true;
     fb_web_page_quit();
   }
+}
+
+void WebPage::tellLanguage() {
+  static const std::string kKeys =
+      "Arrow keys or Tab move between the buttons, Enter or Space presses, Escape goes back.";
+  const Translations& texts = Translations::get();
+  language_ = texts.current();
+  fb_web_page_language(texts.language().code, texts.text("Fruit Blend").c_str(), texts.text(kKeys).c_str(),
+                       texts.text("Thanks for playing!").c_str(), texts.text("Play again").c_str());
 }
 
 void WebPage::reportExit(int code) { fb_web_page_exit(code); }

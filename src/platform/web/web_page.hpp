@@ -9,6 +9,10 @@
 //   fruitblend.quit          true once the game quit (its loop stops; the page then calls
 //                            Module.onGameQuit if it has one)
 //   fruitblend.exitCode      set when the game could not start
+//   fruitblend.lang          the code of the language in use ("en", "pt-BR"); the page
+//                            gets the texts it shows itself in it through
+//                            Module.onLanguage({code, name, keys, thanks, playAgain})
+//                            at the first frame and whenever the player changes it
 // and the page can ask where something is:
 //   Module.ccall('fb_web_locate', 'string', ['string'], [target])
 // gives "x y", the point a tap on target lands on, in CSS pixels from the canvas's top
@@ -29,8 +33,11 @@ class WebPage : public FrameSystem {
   static void reportExit(int code);
 
  private:
+  void tellLanguage();
+
   std::string scene_;
   int frames_ = 0;
+  int language_ = -1;  // index of the language the page was last told; -1: none yet
   bool quitTold_ = false;
 };
 

@@ -48,5 +48,16 @@ TEST(ManualPage, StartsWithTitleAndNameInSectionSix) {
   }
 }
 
+TEST(ManualPage, AccessibilityNamesEveryKeyAndPadButtonThatPlaysWithoutAPointer) {
+  const std::string page = manualPage();
+  const auto section = page.find(".SH ACCESSIBILITY\n");
+  ASSERT_NE(section, std::string::npos);
+  const std::string text = page.substr(section, page.find(".SH ", section + 1) - section);
+  for (const char* key : {"Arrow keys", "Tab", "Shift+Tab", "Enter", "Space", "Escape", ".B P\n", "F11", "D\\-pad",
+                          "shoulder", ".B A\n", ".B B\n", ".B Start\n"}) {
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+  }
+}
+
 }  // namespace
 }  // namespace fb

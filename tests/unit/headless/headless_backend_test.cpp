@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/render/photo.hpp"
 
 namespace fb {
@@ -12,11 +15,12 @@ class HeadlessBackendTest : public ::testing::Test {
   void TearDown() override {
     Adverts::set(nullptr);
     LinkOpener::set(nullptr);
+    Announcer::set(nullptr);
     PhotoAlbum::get().setFolder({});
   }
 };
 
-TEST_F(HeadlessBackendTest, InstallRecordsLinksAndAdvertsAndSendsPhotosToTheScreenshots) {
+TEST_F(HeadlessBackendTest, InstallRecordsLinksAdvertsAndAnnouncementsAndSendsPhotosToTheScreenshots) {
   HeadlessBackend backend;
   backend.setScreenshotFolder("/tmp/shots");
   backend.install("/tmp/store");
@@ -25,6 +29,8 @@ TEST_F(HeadlessBackendTest, InstallRecordsLinksAndAdvertsAndSendsPhotosToTheScre
   ASSERT_EQ(backend.recordedLinks().opened().size(), 1u);
   EXPECT_EQ(backend.recordedLinks().opened().back(), "https://example.org/a");
   EXPECT_EQ(backend.recordedAdverts().count(AdRequest::BannerShow), 1);
+  Announcer::get().say("Pick your fun!");
+  EXPECT_EQ(backend.recordedAnnouncer().said(), std::vector<std::string>{"Pick your fun!"});
   // Photos go beside the screenshots, not into the store's folder.
   EXPECT_EQ(PhotoAlbum::get().folder(), "/tmp/shots");
   // A headless store starts empty in memory.

@@ -5,6 +5,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/services/adverts.hpp"
+#include "platform/services/announcer.hpp"
 #include "platform/services/links.hpp"
 #include "support/engine_fixture.hpp"
 #include "support/probe.hpp"
@@ -18,7 +19,7 @@ class RunnerTest : public test::EngineTest {
     std::vector<ScriptLine> lines;
     std::string error;
     EXPECT_TRUE(parseScript(script, lines, error)) << error;
-    ScenarioRunner runner(*engine, {&adverts, &links, ""});
+    ScenarioRunner runner(*engine, {&adverts, &links, &announcer, ""});
     Log::clear();
     const int code = runner.run(lines, "t.scn");
     if (errors) {
@@ -29,6 +30,7 @@ class RunnerTest : public test::EngineTest {
   }
   RecordingAdverts adverts;
   RecordingLinkOpener links;
+  RecordingAnnouncer announcer;
 };
 
 TEST_F(RunnerTest, PassingScriptDrivesPointerTimeAndLoads) {
@@ -98,6 +100,19 @@ TEST_F(RunnerTest, CommandErrorsFailTheRun) {
     EXPECT_EQ(run(c.script, &errors), 1) << c.script;
     EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
   }
+}
+
+TEST_F(RunnerTest, AnnouncementExpectationsReadWhatTheScreenReaderWasTold) {
+  ASSERT_TRUE(enter("pointer"));
+  announcer.say("Pick your fun!");
+  announcer.say("Saved");
+  std::string errors;
+  EXPECT_EQ(run("expect announced \"Pick your fun!\"\nexpect announced Saved\nexpect announcements 2\n", &errors), 0)
+      << errors;
+  EXPECT_EQ(run("expect announced Pick\n", &errors), 1) << "a whole text, not a part of one";
+  EXPECT_NE(errors.find("expected \"Pick\" announced, got \"Saved\" last of 2"), std::string::npos) << errors;
+  EXPECT_EQ(run("expect announcements 3\n", &errors), 1);
+  EXPECT_NE(errors.find("expected 3, got 2"), std::string::npos) << errors;
 }
 
 TEST_F(RunnerTest, StoreExpectationsCompareWholeIntsExactly) {

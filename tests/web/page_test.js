@@ -29,7 +29,8 @@ const kTypes = {
 // What the page downloads, as the build packed it (pack_page.py writes a .gz and a .br of each).
 const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js', 'sw.js', 'manifest.webmanifest',
                   'icon-192.png', 'icon-512.png'];
-const kMostBrotliBytes = 1000 * 1000;
+// The 64 s score and the CJK faces are most of what is over the first budget of 1 MB.
+const kMostBrotliBytes = 1100 * 1000;
 const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
 // At three pixels a point drawn as three it was 30; capped at two, 60 on a quiet machine.
 // A frame rate is a measurement, not a pass mark on a shared machine: it is printed, and

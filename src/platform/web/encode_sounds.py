@@ -8,8 +8,10 @@ import subprocess
 import sys
 
 # Quality 4 (about 64 kbit/s for these mono 22 kHz sounds): clicks and hits keep their
-# attack, the music its soft pads.
+# attack. The music, a 64 s score of soft notes with no sharp attack, keeps its pads at
+# quality 0 (about 19 kbit/s), a third less of the page's download than at 4.
 QUALITY = '4'
+QUALITY_OF = {'music': '0'}
 
 
 def main():
@@ -23,7 +25,7 @@ def main():
         if old.stem not in names:
             old.unlink()
     for wav in wavs:
-        subprocess.run([oggenc, '-Q', '-q', QUALITY, '-o', str(out_dir / f'{wav.stem}.ogg'), str(wav)], check=True)
+        subprocess.run([oggenc, '-Q', '-q', QUALITY_OF.get(wav.stem, QUALITY), '-o', str(out_dir / f'{wav.stem}.ogg'), str(wav)], check=True)
 
 
 if __name__ == '__main__':

@@ -9,6 +9,9 @@ namespace fb {
 
 void Loading::Start() {
   startRoutine(wait_for_start(), "wait_for_start");
+  // The screen's 3.5 s read the next scene and make its pictures, so entering it is quick.
+  const auto& target = GameManager::Instance().name;
+  if (target && SceneManager::get().manifest().knows(*target)) SceneManager::get().prepare(*target);
   // Asked on every visit, so that an advert can be ready by the time the routine shows it.
   Adverts::get().requestInterstitial();
 }

@@ -2,7 +2,8 @@
 // Loading: the loading screen between two scenes (the scene hand-off's middle). Shows the
 // three pictures, counts itself in "ads", asks for an interstitial advert when the new
 // count is even, and 3.5 s after the scene started opens the scene named by
-// GameManager::name. A name that is no scene of the game opens "MainMenu" instead.
+// GameManager::name, prepared from the start (SceneManager::prepare). A name that is no
+// scene of the game opens "MainMenu" instead.
 #include "flow/loading_screen.hpp"
 
 namespace fb {

@@ -37,6 +37,9 @@ class Backend {
   /// have ended, or at once when they go on after the call (the browser's animation
   /// frames); framesOutliveRun() tells which.
   virtual void runFrames(FrameStep step, std::function<double()> shortestFrameSeconds) = 0;
+  /// False where the user's cache folder lives in the page's memory (a browser): SVG
+  /// rasters kept there would only add to it.
+  virtual bool keepsRastersOnDisk() const { return true; }
   /// True when runFrames returns while the frames still run, so the engine must outlive it.
   virtual bool framesOutliveRun() const { return false; }
 

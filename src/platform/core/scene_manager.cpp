@@ -1,5 +1,7 @@
 #include "platform/core/scene_manager.hpp"
 
+#include <chrono>
+
 #include "platform/core/image_info.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
@@ -40,7 +42,8 @@ bool SceneManager::request(std::string_view name, bool async) {
     // Read and checked off the main thread; it replaces the scene two frames on, so the
     // leaving scene runs at least one whole frame more than with an immediate load.
     p.readyFrame = Time::frame() + 2;
-    p.result = std::async(kReadPolicy, [scene, index] { return readScene(scene, index); });
+    // A scene being prepared is read once, by its preparation.
+    if (!preparation_ || preparation_->name != scene) p.result = std::async(kReadPolicy, [scene, index] { return readScene(scene, index); });
   } else {
     p.readyFrame = Time::frame() + 1;
   }
@@ -59,11 +62,51 @@ bool SceneManager::loadIndex(int index) {
   return request(manifest_.sceneOrder[static_cast<size_t>(index)], false);
 }
 
+bool SceneManager::prepare(std::string_view name) {
+  const std::string scene(name);
+  if (!manifest_.knows(scene)) {
+    Log::error("scene \"" + scene + "\" is not in the game's scene list; not prepared");
+    return false;
+  }
+  if (preparation_ && preparation_->name == scene) return true;
+  Preparation p;
+  p.name = scene;
+  const int index = manifest_.indexOf(scene);
+  p.reading = std::async(kReadPolicy, [scene, index] { return readScene(scene, index); });
+  preparation_ = std::move(p);
+  return true;
+}
+
+void SceneManager::advancePreparation() {
+  if (!preparation_ || preparation_->scene) return;
+  Preparation& p = *preparation_;
+  if (!p.result) {
+    // A deferred read (no threads) runs here, a frame before the scene is built: the two
+    // costs fall in separate frames.
+    const bool deferred = p.reading.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+    if (deferred || p.reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) p.result = p.reading.get();
+    return;
+  }
+  if (p.result->ok()) p.scene = buildScene(*p.result);
+}
+
+std::optional<SceneManager::Preparation> SceneManager::takePreparation(const std::string& name) {
+  std::optional<Preparation> p = std::move(preparation_);
+  preparation_.reset();
+  if (!p || p->name != name) return std::nullopt;
+  if (!p->result) p->result = p->reading.get();
+  return p;
+}
+
 bool SceneManager::applyPending() {
+  advancePreparation();
   if (!pending_ || Time::frame() < pending_->readyFrame) return false;
   Pending p = std::move(*pending_);
   pending_.reset();
-  LoadResult result = p.async ? p.result.get() : readScene(p.name, manifest_.indexOf(p.name));
+  if (std::optional<Preparation> ready = takePreparation(p.name)) {
+    return enterBuilt(std::move(*ready->result), std::move(ready->scene));
+  }
+  LoadResult result = p.result.valid() ? p.result.get() : readScene(p.name, manifest_.indexOf(p.name));
   return enter(std::move(result));
 }
 
@@ -74,10 +117,13 @@ bool SceneManager::enterNow(std::string_view name) {
     return false;
   }
   pending_.reset();
+  preparation_.reset();
   return enter(readScene(scene, manifest_.indexOf(scene)));
 }
 
-bool SceneManager::enter(LoadResult result) {
+bool SceneManager::enter(LoadResult result) { return enterBuilt(std::move(result), nullptr); }
+
+bool SceneManager::enterBuilt(LoadResult result, std::unique_ptr<Scene> built) {
   if (!result.ok()) {
     ++failedLoads_;
     for (const auto& e : result.errors) Log::error(e);
@@ -101,7 +147,7 @@ bool SceneManager::enter(LoadResult result) {
     current_.reset();
   }
   reportImageProblems(result.images);  // once per file; the scene goes on without them
-  current_ = buildScene(result);
+  current_ = built ? std::move(built) : buildScene(result);
   current_->setFallback(&survivors_);
   survivors_.wakeAll();
   current_->wakeAll();
@@ -111,6 +157,7 @@ bool SceneManager::enter(LoadResult result) {
 
 void SceneManager::reset() {
   pending_.reset();
+  preparation_.reset();
   current_.reset();
   while (!survivors_.roots().empty()) survivors_.detach(*survivors_.roots().front());
 }

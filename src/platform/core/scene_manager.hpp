@@ -7,6 +7,13 @@
 //                      current scene at the start of the second frame after the call.
 // A scene that fails to load is not entered: the error is logged and the current scene
 // goes on. A later request replaces an earlier pending one.
+//   prepare            ahead of a load (a loading screen's target): the file is read and
+//                      checked (on a worker thread where there are threads, else in the
+//                      frame after the call) and, in the frame after that, built without
+//                      waking. The current scene is not touched. A load of that name enters
+//                      the prepared scene instead of reading the file again; a load of any
+//                      other scene drops it. Errors found while preparing are reported by
+//                      the load, as for a scene read at the load.
 #include <future>
 #include <memory>
 #include <optional>
@@ -34,6 +41,18 @@ class SceneManager {
   /// Asks for an asynchronous load by name.
   bool loadAsync(std::string_view name);
 
+  /// Starts preparing the scene name (one at a time: a new name drops the last). False
+  /// (and a log line) for a name the manifest does not know.
+  bool prepare(std::string_view name);
+  /// The prepared scene once it is built (not woken, no fallback), for the window to make
+  /// its pictures ahead; nullptr before then and when none is asked for.
+  const Scene* prepared() const { return preparation_ ? preparation_->scene.get() : nullptr; }
+  /// The name being prepared; empty when none.
+  std::string_view preparing() const { return preparation_ ? std::string_view(preparation_->name) : ""; }
+  /// Takes a preparation one step on (its file read, then its scene built); engine only,
+  /// once a frame before a pending load is applied.
+  void advancePreparation();
+
   /// The current scene; throws Missing before the first scene was entered.
   Scene& current() const;
   Scene* currentOrNull() const { return current_.get(); }
@@ -60,12 +79,22 @@ class SceneManager {
     uint64_t readyFrame = 0;
     std::future<LoadResult> result;
   };
+  struct Preparation {
+    std::string name;
+    std::future<LoadResult> reading;
+    std::optional<LoadResult> result;  // once read
+    std::unique_ptr<Scene> scene;      // once built (only from a result without errors)
+  };
   bool request(std::string_view name, bool async);
+  /// The preparation of name, read now when it is not yet; dropped whatever its name.
+  std::optional<Preparation> takePreparation(const std::string& name);
+  bool enterBuilt(LoadResult result, std::unique_ptr<Scene> built);
 
   Manifest manifest_;
   std::unique_ptr<Scene> current_;
   Scene survivors_{"survivors", -1};
   std::optional<Pending> pending_;
+  std::optional<Preparation> preparation_;
   int failedLoads_ = 0;
 };
 

@@ -20,7 +20,9 @@ int runDesktop(const DesktopOptions& options, Backend& backend) {
   }
   // Static: in a browser the loop outlives this call.
   static DesktopLoop* loop = nullptr;
-  auto owned = std::make_unique<DesktopLoop>(options);
+  DesktopOptions chosen = options;
+  chosen.rastersOnDisk = options.rastersOnDisk && backend.keepsRastersOnDisk();
+  auto owned = std::make_unique<DesktopLoop>(chosen);
   loop = owned.get();
   std::string error;
   if (!loop->open(*engine, error)) {

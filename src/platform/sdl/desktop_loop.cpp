@@ -75,7 +75,7 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (!openVideo(error) || !openWindow(error)) return false;
   engine_ = &engine;
-  presenter_ = std::make_unique<WindowPresenter>(renderer_);
+  presenter_ = std::make_unique<WindowPresenter>(renderer_, options_.rastersOnDisk);
   audio_ = std::make_unique<MixerAudio>();
   if (audio_->open()) {
     AudioBackend::set(audio_.get());

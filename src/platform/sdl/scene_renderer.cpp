@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -140,32 +141,44 @@ void SceneRenderer::countPixels(const SDL_FRect& dst) {
   if (w > 0 && h > 0) pixelsDrawn_ += static_cast<double>(w) * static_cast<double>(h);
 }
 
-void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop,
-                               bool overlay) {
+bool SceneRenderer::spriteSize(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop,
+                               bool overlay, SpriteSize& out) const {
   const Vec2 natural = imagePixelSize(s.sprite);
-  if (natural.x <= 0 || natural.y <= 0) return;
+  if (natural.x <= 0 || natural.y <= 0) return false;
   const float toScreen = view.pixelsPerUnit / kSvgPixelsPerUnit;
   const float w = natural.x * toScreen * std::fabs(pose.scale.x);
   const float h = natural.y * toScreen * std::fabs(pose.scale.y);
-  if (w < 0.5f || h < 0.5f) return;
-  const int iw = std::max(1, pixels(w));
-  const int ih = std::max(1, pixels(h));
+  if (w < 0.5f || h < 0.5f) return false;
+  out.width = std::max(1, pixels(w));
+  out.height = std::max(1, pixels(h));
+  out.baseWidth = pixels(natural.x * toScreen);
+  out.baseHeight = pixels(natural.y * toScreen);
   // Turning about the picture's middle, placed where the pivot puts it, is turning about the pivot.
   const Vec2 c = view.toPixels(s.drawnCentre(pose));
-  SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-  int flip = SDL_FLIP_NONE;
-  if (s.flipX != (pose.scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
-  if (pose.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+  out.dst = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  out.flip = SDL_FLIP_NONE;
+  if (s.flipX != (pose.scale.x < 0)) out.flip |= SDL_FLIP_HORIZONTAL;
+  if (pose.scale.y < 0) out.flip |= SDL_FLIP_VERTICAL;
   // An upright backdrop is rasterized for the part of it the target shows: most of its
   // bleed lies past the edges of any one window.
-  std::optional<PixelRect> part;
-  if (backdrop && !overlay && flip == SDL_FLIP_NONE && pose.rotation == 0.0f) {
-    part = RasterCrop::visible(dst, iw, ih, targetWidth_, targetHeight_);
-    if (part->empty()) return;
+  out.part.reset();
+  if (backdrop && !overlay && out.flip == SDL_FLIP_NONE && pose.rotation == 0.0f) {
+    out.part = RasterCrop::visible(out.dst, out.width, out.height, targetWidth_, targetHeight_);
   }
+  return true;
+}
+
+void SceneRenderer::drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop,
+                               bool overlay) {
+  SpriteSize size;
+  if (!spriteSize(s, pose, view, backdrop, overlay, size)) return;
+  if (size.part && size.part->empty()) return;
+  const int iw = size.width, ih = size.height, flip = size.flip;
+  const std::optional<PixelRect>& part = size.part;
+  SDL_FRect dst = size.dst;
   const bool exact = settled(keyOf(s), iw, ih, part.value_or(PixelRect{}));
   const TextureCache::Raster r =
-      textures_.get(s.sprite, iw, ih, exact, pixels(natural.x * toScreen), pixels(natural.y * toScreen), part);
+      textures_.get(s.sprite, iw, ih, exact, size.baseWidth, size.baseHeight, part);
   if (!r.texture) return;
   if (r.part != PixelRect{0, 0, iw, ih}) dst = RasterCrop::place(r.part, dst, iw, ih);
   if (overlay && !reachWindowEdges(dst, view)) return;
@@ -222,17 +235,70 @@ void SceneRenderer::drawMasked(const SpriteRenderer& s, const TextureCache::Rast
                      static_cast<int>(indices_.size()));
 }
 
+bool SceneRenderer::textSize(const TextLabel& t, const std::string& text, const char* font, const Pose& pose,
+                             const View& view, int& pixelSize, int& basePixelSize, float& base) {
+  const float fit = TextFit::scale(t.naturalWidth(texts_.widthPerSize(text, font)), t.boxWidth(), textBoost_);
+  const float scale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
+  base = t.size * fit * view.pixelsPerUnit;
+  const float shown = base * scale;
+  if (shown < 1.0f) return false;
+  pixelSize = std::max(1, pixels(shown));
+  basePixelSize = std::max(1, pixels(base));
+  return true;
+}
+
+int SceneRenderer::prepare(const Scene* scene, const View& view, double budgetSeconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  if (preparing_ != scene) {
+    // Rebuilt at once on a change: the old list points into a scene that may be gone.
+    preparing_ = scene;
+    prepareNext_ = 0;
+    if (scene) {
+      const Scene* const scenes[] = {scene};
+      prepareList_.build(scenes);
+    } else {
+      prepareList_.build({});
+    }
+  }
+  int made = 0;
+  const auto items = prepareList_.items();
+  while (prepareNext_ < items.size() &&
+         std::chrono::duration<double>(Clock::now() - start).count() < budgetSeconds) {
+    if (prepareItem(items[prepareNext_++], view)) ++made;
+  }
+  return made;
+}
+
+bool SceneRenderer::prepareItem(const DrawItem& item, const View& view) {
+  if (item.kind == DrawItem::Kind::Sprite) {
+    const auto& s = static_cast<const SpriteRenderer&>(*item.component);
+    SpriteSize size;
+    if (!spriteSize(s, item.pose, view, item.backdrop, item.overlay, size)) return false;
+    return textures_.prepare(s.sprite, size.width, size.height, size.part);
+  }
+  if (item.kind == DrawItem::Kind::Text) {
+    const auto& t = static_cast<const TextLabel&>(*item.component);
+    const std::string text = t.shown();
+    const char* font = Translations::get().language().fontFile;
+    int px = 0, basePx = 0;
+    float base = 0;
+    if (!textSize(t, text, font, item.pose, view, px, basePx, base)) return false;
+    const size_t before = texts_.textureCount();
+    texts_.get(text, font, px, true, basePx, t.outlineShare());
+    return texts_.textureCount() > before;
+  }
+  return false;  // particles pick a raster of their own size as they first draw
+}
+
 void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& view) {
   const std::string text = t.shown();
   const char* font = Translations::get().language().fontFile;
-  const float fit = TextFit::scale(t.naturalWidth(texts_.widthPerSize(text, font)), t.boxWidth(), textBoost_);
-  const float scale = std::max(std::fabs(pose.scale.x), std::fabs(pose.scale.y));
-  const float base = t.size * fit * view.pixelsPerUnit;
-  const float shown = base * scale;
-  if (shown < 1.0f) return;
-  const int px = std::max(1, pixels(shown));
+  int px = 0, basePx = 0;
+  float base = 0;
+  if (!textSize(t, text, font, pose, view, px, basePx, base)) return;
   const bool exact = settled(keyOf(t), px, 0);
-  const TextCache::Raster r = texts_.get(text, font, px, exact, std::max(1, pixels(base)), t.outlineShare());
+  const TextCache::Raster r = texts_.get(text, font, px, exact, basePx, t.outlineShare());
   if (!r.texture) return;
   // The raster may be of another font size (a label whose scale is changing).
   const float k = base / static_cast<float>(std::max(1, r.pixelSize));

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,7 @@
 namespace fb {
 
 class ParticleSystem;
+class Scene;
 class SpriteMask;
 class SpriteRenderer;
 class TextLabel;
@@ -35,6 +38,15 @@ class SceneRenderer {
   /// Builds the list of the current scene and survivors (what the filter lets in) and draws it.
   void drawCurrent(const View& view, DrawFilter filter = DrawFilter::Everything);
 
+  /// Makes, ahead of its entry, the rasters of the sprites and texts of a scene not yet
+  /// drawn (SceneManager::prepared) at the sizes the last drawn target would show them,
+  /// in drawing order, until budgetSeconds have gone; the next call goes on where this
+  /// one stopped. Returns how many rasters it made. Nothing of the scene changes. Null:
+  /// none to prepare (what was being prepared is forgotten).
+  int prepare(const Scene* scene, const View& view, double budgetSeconds);
+  /// Items of the scene being prepared not looked at yet.
+  size_t preparationLeft() const { return prepareList_.items().size() - prepareNext_; }
+
   TextureCache& textures() { return textures_; }
   /// Items in the list drawn last, and the pixels their sprites and texts covered (bounds
   /// clipped to the target): the idle benchmark's floor draws as many, as large.
@@ -49,6 +61,20 @@ class SceneRenderer {
     int run = 0;         // frames in a row at this size
     PixelRect part;      // of a backdrop, the part of its raster drawn
   };
+  /// The sizes a sprite is drawn at: its raster, its raster at scale 1, and the part an
+  /// upright backdrop shows (empty: nothing of it shows). False when too small to draw.
+  struct SpriteSize {
+    SDL_FRect dst{};
+    int width = 0, height = 0, baseWidth = 0, baseHeight = 0, flip = 0;
+    std::optional<PixelRect> part;
+  };
+  bool spriteSize(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop, bool overlay,
+                  SpriteSize& out) const;
+  /// The font size in pixels a label is drawn at, and at scale 1 (rounded, and base
+  /// unrounded); false when too small.
+  bool textSize(const TextLabel& t, const std::string& text, const char* font, const Pose& pose, const View& view,
+                int& pixelSize, int& basePixelSize, float& base);
+  bool prepareItem(const DrawItem& item, const View& view);
   bool settled(uint64_t key, int width, int height, const PixelRect& part = {});
   void clipTo(bool wholeTarget, const View& view);
   void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop, bool overlay);
@@ -65,6 +91,9 @@ class SceneRenderer {
   TextureCache textures_;
   TextCache texts_;
   DrawList list_;
+  DrawList prepareList_;              // of the scene being prepared
+  const Scene* preparing_ = nullptr;  // that scene (compared only, never read through once gone)
+  size_t prepareNext_ = 0;
   uint64_t frame_ = 0;
   double pixelsDrawn_ = 0;
   int targetWidth_ = 0, targetHeight_ = 0;

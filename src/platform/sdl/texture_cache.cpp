@@ -210,6 +210,20 @@ TextureCache::Raster TextureCache::get(const Image& image, int width, int height
   return {e.texture, e.width, e.height, shown};
 }
 
+bool TextureCache::prepare(const Image& image, int width, int height, std::optional<PixelRect> part) {
+  const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
+  RasterKey wanted = RasterKey::whole(w, h);
+  if (part && w == width && h == height) {
+    if (part->empty() || !wanted.part.contains(*part)) return false;
+    wanted.part = *part;
+  }
+  if (broken_.count(image.id()) || shelf_.find(image.id(), wanted) || holding(image.id(), wanted)) return false;
+  const int madeBefore = madeThisFrame_;
+  const bool made = make(image, wanted) != nullptr;
+  madeThisFrame_ = madeBefore;  // the frame's own sprites keep their count
+  return made;
+}
+
 SDL_Texture* TextureCache::softDot() {
   if (softDot_) return softDot_;
   constexpr int kSize = 64;

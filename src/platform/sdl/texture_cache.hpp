@@ -45,6 +45,10 @@ class TextureCache {
   /// the picture (Raster::part says what), never less of that part.
   Raster get(const Image& image, int width, int height, bool rasterize, int baseWidth, int baseHeight,
              std::optional<PixelRect> part = std::nullopt);
+  /// Makes the raster get would make for a settled size (the same arguments) when there is
+  /// none yet, outside the per-frame count: a scene prepared ahead of its entry. True when
+  /// one was made.
+  bool prepare(const Image& image, int width, int height, std::optional<PixelRect> part = std::nullopt);
   /// A 64x64 white dot with soft edges, for particles without an image.
   SDL_Texture* softDot();
   /// SVG rasters are also looked for in, and kept in, cache (not owned; null: none).

@@ -5,12 +5,18 @@
 #include <filesystem>
 
 #include "platform/core/log.hpp"
+#include "platform/core/scene_manager.hpp"
 #include "platform/render/view.hpp"
 
 namespace fb {
+namespace {
+// The next scene's pictures made per frame at most (one picture may run over): a frame
+// of a 60 Hz loop keeps room for its own work.
+constexpr double kPrepareSecondsPerFrame = 0.006;
+}  // namespace
 
-WindowPresenter::WindowPresenter(SDL_Renderer* renderer) : renderer_(renderer), scene_(renderer) {
-  if (auto folder = RasterDiskCache::userFolder()) {
+WindowPresenter::WindowPresenter(SDL_Renderer* renderer, bool rastersOnDisk) : renderer_(renderer), scene_(renderer) {
+  if (auto folder = rastersOnDisk ? RasterDiskCache::userFolder() : std::nullopt) {
     rasters_.emplace(*folder);
     scene_.textures().keepRastersIn(&*rasters_);
   }
@@ -24,6 +30,8 @@ void WindowPresenter::run(float) {
   scene_.drawCurrent(view);
   if (!capturePath_.empty()) capture();
   SDL_RenderPresent(renderer_);
+  // After the present, so the frame on screen is not held back by it.
+  scene_.prepare(SceneManager::get().prepared(), view, kPrepareSecondsPerFrame);
   if (++presented_ == 120) {
     Log::debug("frame 120 drew " + std::to_string(scene_.itemsDrawn()) + " items over " +
                std::to_string(static_cast<long>(scene_.pixelsDrawn())) + " pixels");

@@ -2,7 +2,8 @@
 // The present-phase system of the desktop window: clears, draws the current scene and the
 // survivors over the renderer's whole output, the scene's backdrop filling it around the
 // 9:16 view in its middle (pixels, so a high-DPI back buffer is drawn at full resolution),
-// and presents. Can capture the frame to a PNG
+// and presents, then makes a few pictures of the scene being prepared (SceneManager::prepare)
+// within a few milliseconds. Can capture the frame to a PNG
 // just before presenting.
 #include <SDL.h>
 
@@ -17,7 +18,9 @@ namespace fb {
 
 class WindowPresenter : public FrameSystem {
  public:
-  explicit WindowPresenter(SDL_Renderer* renderer);
+  /// rastersOnDisk: SVG rasters are also kept in the user's cache folder (not where that
+  /// folder is in memory, as in a browser).
+  WindowPresenter(SDL_Renderer* renderer, bool rastersOnDisk);
   void run(float deltaSeconds) override;
   /// The next presented frame is also written to path.
   void captureNext(std::string path) { capturePath_ = std::move(path); }

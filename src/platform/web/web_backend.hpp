@@ -21,6 +21,7 @@ class WebBackend : public Backend {
   void attach(Engine& engine) override;
   void runFrames(FrameStep step, std::function<double()> shortestFrameSeconds) override;
   bool framesOutliveRun() const override { return true; }
+  bool keepsRastersOnDisk() const override { return false; }
 
  private:
   WebLinkOpener links_;

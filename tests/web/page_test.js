@@ -36,6 +36,9 @@ const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
 // A frame rate is a measurement, not a pass mark on a shared machine: it is printed, and
 // checked only when FB_WEB_FPS_CHECK is set (the capped back buffer is checked always).
 const kLeastPhoneFps = 50;
+// The loading screen prepares the next scene a few milliseconds a frame, so no scene
+// change holds the page for longer than this (a measurement too: checked with the frame rate).
+const kMostTaskMs = 50;
 const kSceneTimeoutMs = 30000;
 const consoleLines = [];  // the page's console, shown when the test fails
 
@@ -460,11 +463,19 @@ async function main() {
     await Promise.all([page.waitForNavigation(), page.mouse.click(10, 10)]);
     await waitForScene(page, 'MainMenu');
 
+    // The longest main-thread task over the menu -> Selection -> minigame changes.
+    await page.evaluate(() => {
+      globalThis.longestTask = 0;
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) globalThis.longestTask = Math.max(globalThis.longestTask, e.duration);
+      }).observe({ type: 'longtask' });
+    });
     await click(page, 'binding:play');
     await waitForScene(page, 'Selection');
     await click(page, 'space_btn');
     await waitForScene(page, 'minigame');
     await page.waitForTimeout(3500);  // the scene fades in
+    const longestTask = await page.evaluate(() => globalThis.longestTask);
     await shot(page, 'web_minigame.png');
     // A throw lands (or ends the game): either way the phone buzzes.
     const box = await page.locator('#canvas').boundingBox();
@@ -505,9 +516,11 @@ async function main() {
     console.log(`web test: over 20 Mbit/s and 40 ms: first frame at ${throttled.toFixed(0)} ms`);
     console.log(`web test: ${phoneFps.toFixed(1)} fps on a 3x phone screen`);
     console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
+    console.log(`web test: longest main-thread task from the menu into the minigame ${longestTask.toFixed(0)} ms`);
     console.log(`web test: "ads" ${firstAds} at the first menu, ${adsBefore} before the reload, ${adsAfter} after`);
     if (size.brotli > kMostBrotliBytes) fail(`the page is ${size.brotli} bytes brotli, more than ${kMostBrotliBytes}`);
     if (throttled > kMostFirstFrameMs) fail(`the first frame came after ${throttled} ms, later than ${kMostFirstFrameMs}`);
+    if (process.env.FB_WEB_FPS_CHECK && longestTask > kMostTaskMs) fail(`a task of ${longestTask.toFixed(0)} ms on the way into the minigame, longer than ${kMostTaskMs}`);
     if (process.env.FB_WEB_FPS_CHECK && phoneFps < kLeastPhoneFps) fail(`${phoneFps.toFixed(1)} fps on a 3x screen, fewer than ${kLeastPhoneFps}`);
     console.log('web test: passed');
   } finally {

@@ -263,9 +263,10 @@ int SceneRenderer::prepare(const Scene* scene, const View& view, double budgetSe
   }
   int made = 0;
   const auto items = prepareList_.items();
-  while (prepareNext_ < items.size() &&
-         std::chrono::duration<double>(Clock::now() - start).count() < budgetSeconds) {
+  // One item at least, so a short budget still gets on; the one may run over it.
+  while (prepareNext_ < items.size()) {
     if (prepareItem(items[prepareNext_++], view)) ++made;
+    if (std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds) break;
   }
   return made;
 }

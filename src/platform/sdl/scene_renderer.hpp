@@ -40,7 +40,8 @@ class SceneRenderer {
 
   /// Makes, ahead of its entry, the rasters of the sprites and texts of a scene not yet
   /// drawn (SceneManager::prepared) at the sizes the last drawn target would show them,
-  /// in drawing order, until budgetSeconds have gone; the next call goes on where this
+  /// in drawing order, one item and more until budgetSeconds have gone (the last may run
+  /// over); the next call goes on where this
   /// one stopped. Returns how many rasters it made. Nothing of the scene changes. Null:
   /// none to prepare (what was being prepared is forgotten).
   int prepare(const Scene* scene, const View& view, double budgetSeconds);

@@ -96,6 +96,58 @@ TEST_F(SceneRendererTest, AScaleTweenDoesNotRasterizeEveryFrame) {
   EXPECT_EQ(drawer_->textures().rasterizations(), first + 1);
 }
 
+// A scene prepared ahead of its entry: its sprites and texts at the sizes they will be
+// drawn at, a budget's worth a call (one item at least), and none made again when it draws.
+TEST_F(SceneRendererTest, APreparedSceneIsRasterizedOverSeveralCallsAndItsFirstDrawMakesNone) {
+  square("now", {0, 0, 0}, {1, 1, 1, 1}, 0).object().setLocalScale({3, 3, 1});  // no size the next scene draws
+  draw();
+  Scene next{"next", -1};
+  constexpr int kSprites = 5;
+  for (int i = 0; i < kSprites; ++i) {
+    Object& o = next.create("s" + std::to_string(i));
+    o.setLocalPosition({-1.5f + 0.7f * static_cast<float>(i), 0, 0});
+    o.setLocalScale({0.5f + 0.25f * static_cast<float>(i), 0.5f + 0.25f * static_cast<float>(i), 1});
+    o.add<SpriteRenderer>().sprite = Image(i % 2 ? "square" : "white");
+  }
+  auto& label = next.create("label").add<TextLabel>();
+  label.value = "Ready";
+  label.size = 0.5f;
+  const uint64_t before = drawer_->textures().rasterizations();
+  int made = 0, calls = 0;
+  while (drawer_->preparationLeft() > 0 || calls == 0) {
+    const size_t left = calls == 0 ? kSprites + 1 : drawer_->preparationLeft();
+    made += drawer_->prepare(&next, view_, 0.0);
+    ++calls;
+    EXPECT_EQ(drawer_->preparationLeft(), left - 1) << "a budget of nothing takes one item a call";
+    ASSERT_LE(calls, kSprites + 1);
+  }
+  EXPECT_EQ(calls, kSprites + 1);
+  EXPECT_EQ(made, kSprites + 1);
+  EXPECT_EQ(drawer_->textures().rasterizations(), before + kSprites);
+  EXPECT_EQ(drawer_->prepare(&next, view_, 1.0), 0) << "an item is prepared once";
+  const size_t texts = drawer_->texts().textureCount();
+  const Scene* scenes[] = {&next};
+  list_.build(scenes);
+  drawer_->clear();
+  drawer_->draw(list_, view_);
+  EXPECT_EQ(drawer_->textures().rasterizations(), before + kSprites) << "the entry draws the prepared rasters";
+  EXPECT_EQ(drawer_->texts().textureCount(), texts);
+}
+
+TEST_F(SceneRendererTest, AWholeBudgetPreparesEverythingInOneCallAndNullForgetsTheScene) {
+  draw();
+  Scene next{"next", -1};
+  for (int i = 0; i < 4; ++i) {
+    Object& o = next.create("s" + std::to_string(i));
+    o.setLocalScale({1.0f + static_cast<float>(i), 1.0f + static_cast<float>(i), 1});
+    o.add<SpriteRenderer>().sprite = Image("square");
+  }
+  EXPECT_EQ(drawer_->prepare(&next, view_, 10.0), 4);
+  EXPECT_EQ(drawer_->preparationLeft(), 0u);
+  EXPECT_EQ(drawer_->prepare(nullptr, view_, 10.0), 0);
+  EXPECT_EQ(drawer_->preparationLeft(), 0u);
+}
+
 // A sprite growing from nothing (a drink filling its glass, one axis or both) looks, at
 // every moment of its growth, as it looks drawn fresh at that size: not like the raster of
 // its first, sliver-thin frame stretched.

@@ -175,7 +175,9 @@ TEST(ScriptParse, DefinedNamesStandForTheirValuesAndAnUndefinedOneIsAnError) {
     std::string error;
     const bool ok = parseScript(c.source, lines, error, defines);
     EXPECT_EQ(error, c.error) << c.source;
-    if (ok) EXPECT_EQ(lines.at(0).words, c.words) << c.source;
+    if (ok) {
+      EXPECT_EQ(lines.at(0).words, c.words) << c.source;
+    }
   }
 }
 

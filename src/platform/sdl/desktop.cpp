@@ -20,7 +20,9 @@ int runDesktop(const DesktopOptions& options, Backend& backend) {
   }
   // Static: in a browser the loop outlives this call.
   static DesktopLoop* loop = nullptr;
-  auto owned = std::make_unique<DesktopLoop>(options);
+  DesktopOptions loopOptions = options;
+  loopOptions.openSoundDevice = !backend.playsOwnSound();
+  auto owned = std::make_unique<DesktopLoop>(loopOptions);
   loop = owned.get();
   std::string error;
   if (!loop->open(*engine, error)) {

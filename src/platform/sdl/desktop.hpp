@@ -15,6 +15,7 @@ struct DesktopOptions {
   std::string screenshotDir;  // when set, the window's first and last frames go there as
                               // window_first.png and window_last.png (last: with maxFrames)
   int maxFrames = 0;          // 0: run until the window is closed or the game quits
+  bool openSoundDevice = true;  // false: the backend plays sound itself (runDesktop sets it)
 };
 
 /// Opens the window and the sound device on Engine::current(), adds the sound, particle

@@ -342,18 +342,20 @@ async function strictPhone(browser, url, errors) {
   let rate = 0;
   for (let i = 0; i < 3; ++i) rate = Math.max(rate, await fps(page, 1000));
   await shot(page, 'web_phone3_main_menu.png');
-  const startsBefore = await read('soundCalls.starts');
   await touch(page, 'binding:play');
   await waitForScene(page, 'Selection');
-  // The press's click is a buffer source of its own, started now the sound runs.
-  const startsAfter = await read('soundCalls.starts');
-  if (startsAfter <= startsBefore) fail(`a press on play started no buffer source (${startsBefore} before, ${startsAfter} after)`);
   await page.waitForTimeout(1500);
   await shot(page, 'web_phone3_selection.png');
   await touch(page, 'space_btn');
   await waitForScene(page, 'minigame');
   await page.waitForTimeout(3500);
   await shot(page, 'web_phone3_minigame.png');
+  // A throw's sound is a buffer source of its own, started now the sound runs.
+  const startsBefore = await read('soundCalls.starts');
+  const box = await page.locator('#canvas').boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height * 0.85);
+  await page.waitForFunction((n) => globalThis.soundCalls.starts > n, startsBefore, { timeout: 5000 })
+    .catch(() => fail(`a throw on the strict phone started no buffer source (${startsBefore} before)`));
   await musicPlaysOn(page, 'on the strict phone in the minigame');
   await context.close();
   return rate;

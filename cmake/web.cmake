@@ -40,8 +40,8 @@ target_link_libraries(fb_web_libraries INTERFACE
   ${FB_WEB_PREFIX}/lib/libSDL2.a ${FB_WEB_PREFIX}/lib/libbox2d.a)
 set(FB_LIBRARIES fb_web_libraries)
 
-# What the page ships lighter than the desktop: the sounds as Ogg Vorbis (the mixer's
-# built-in decoder plays them; the game takes NAME.ogg where there is no NAME.wav), a
+# What the page ships lighter than the desktop: the sounds as Ogg Vorbis (the browser
+# decodes them for Web Audio; the game takes NAME.ogg where there is no NAME.wav), a
 # tenth of the WAVs' size, and the font cut down to the characters the game's texts use
 # and of the tables of the languages it draws (scripts/font_text.py collects them, so the cut
 # follows the texts).

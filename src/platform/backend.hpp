@@ -32,6 +32,9 @@ class Backend {
   virtual void routePhotos(const std::string& saveFolder) = 0;
   /// Adds the systems only this backend has to the engine's phases (none by default).
   virtual void attach(Engine& engine) { (void)engine; }
+  /// True when attach installs a sound output of the backend's own (the browser's Web
+  /// Audio), so the window opens no sound device.
+  virtual bool playsOwnSound() const { return false; }
   /// Runs step until it returns false, no faster than one frame per
   /// shortestFrameSeconds() seconds (read before each frame). Returns once the frames
   /// have ended, or at once when they go on after the call (the browser's animation

@@ -10,7 +10,10 @@
 // back button is the game's back key; a hidden page runs no frames and plays no sound; a
 // reload with no network still plays; in a browser that wants a gesture for sound, the
 // first tap starts it; a throw buzzes the phone. Screenshots of the main menu, the fruit
-// selection, the minigame and a phone's screens go to the shot folder. Prints and checks
+// selection, the minigame and a phone's screens go to the shot folder. The sound is Web
+// Audio's alone: no ScriptProcessorNode is ever made, a buffer source plays after the
+// first tap, and the music's source plays on through the scene changes, never stopped or
+// started again. Prints and checks
 // the download (raw, gzip and brotli, as the build packed it), the time to the first frame
 // over a throttled network, the frame rate on a 3x screen and the module's memory.
 //   node page_test.js BUILD_DIR SHOT_DIR     (CHROMIUM: the browser binary)
@@ -107,7 +110,40 @@ async function fps(page, ms) {
   return (after[0] - before[0]) * 1000 / (after[1] - before[1]);
 }
 
-const soundOf = (page) => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+const soundOf = (page) => page.evaluate(() => Module.fbSound && Module.fbSound.context.state);
+
+// Counts the page's Web Audio calls from before its first script runs (an init script):
+// script processors made (SDL's sound on the main thread), buffer sources made and
+// started, and of the music (the only clip over half a minute) starts and stops.
+function countSoundCalls() {
+  const calls = globalThis.soundCalls = { scriptProcessors: 0, sources: 0, starts: 0, musicStarts: 0, musicStops: 0 };
+  const isMusic = (node) => !!(node.buffer && node.buffer.duration > 30);
+  const wrap = (proto, name, count) => {
+    const real = proto[name];
+    proto[name] = function (...args) {
+      count(this);
+      return real.apply(this, args);
+    };
+  };
+  wrap(BaseAudioContext.prototype, 'createScriptProcessor', () => { calls.scriptProcessors += 1; });
+  wrap(BaseAudioContext.prototype, 'createBufferSource', () => { calls.sources += 1; });
+  wrap(AudioBufferSourceNode.prototype, 'start', (node) => {
+    calls.starts += 1;
+    if (isMusic(node)) calls.musicStarts += 1;
+  });
+  wrap(AudioBufferSourceNode.prototype, 'stop', (node) => { if (isMusic(node)) calls.musicStops += 1; });
+}
+
+// The music started once and was never stopped; no script processor was made.
+async function musicPlaysOn(page, where) {
+  await page.waitForFunction(() => globalThis.soundCalls.musicStarts > 0, null, { timeout: 5000 })
+    .catch(() => fail(`${where}: the music never started`));
+  const calls = await page.evaluate(() => globalThis.soundCalls);
+  if (calls.scriptProcessors !== 0) fail(`${where}: ${calls.scriptProcessors} script processors were made`);
+  if (calls.musicStarts !== 1 || calls.musicStops !== 0) {
+    fail(`${where}: the music started ${calls.musicStarts} times and stopped ${calls.musicStops} times`);
+  }
+}
 
 // Tells the page it is hidden or shown again, as a browser does when its tab goes to the
 // back: document.hidden and visibilityState change, then visibilitychange fires.
@@ -280,6 +316,7 @@ async function installedAndOffline(browser, url, errors) {
 async function strictPhone(browser, url, errors) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
                                              isMobile: true, hasTouch: true });
+  await context.addInitScript(countSoundCalls);
   const page = await context.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(url);
@@ -289,17 +326,18 @@ async function strictPhone(browser, url, errors) {
   const read = async (expression) => (await cdp.send('Runtime.evaluate', { expression, returnByValue: true,
                                                                             userGesture: false })).result.value;
   const started = Date.now();
-  while (await read('!!(globalThis.fruitblend && fruitblend.frames > 30 && Module.SDL2 && Module.SDL2.audioContext)')
+  while (await read('!!(globalThis.fruitblend && fruitblend.frames > 30 && Module.fbSound)')
          !== true) {
     if (Date.now() - started > kSceneTimeoutMs) fail('the strict phone page did not start');
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  const before = await read('Module.SDL2.audioContext.state + " " + navigator.userActivation.hasBeenActive');
+  const before = await read('Module.fbSound.context.state + " " + navigator.userActivation.hasBeenActive');
   if (before !== 'suspended false') fail(`before any tap the sound and activation are "${before}"`);
   await page.touchscreen.tap(20, 20);  // beside every button
-  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 3000 })
+  await page.waitForFunction(() => Module.fbSound.context.state === 'running', null, { timeout: 3000 })
     .catch(async () => fail(`after a tap the sound is ${await soundOf(page)}`));
   await waitForScene(page, 'MainMenu');
+  await musicPlaysOn(page, 'on the strict phone after the first tap');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   if (canvas[0] !== 780 || canvas[1] !== 1688) fail(`the 3x phone's canvas draws ${canvas.join('x')}, not 780x1688`);
   await page.waitForTimeout(1000);  // the menu's first frames upload its pictures
@@ -315,6 +353,13 @@ async function strictPhone(browser, url, errors) {
   await waitForScene(page, 'minigame');
   await page.waitForTimeout(3500);
   await shot(page, 'web_phone3_minigame.png');
+  // A throw's sound is a buffer source of its own, started now the sound runs.
+  const startsBefore = await read('soundCalls.starts');
+  const box = await page.locator('#canvas').boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height * 0.85);
+  await page.waitForFunction((n) => globalThis.soundCalls.starts > n, startsBefore, { timeout: 5000 })
+    .catch(() => fail(`a throw on the strict phone started no buffer source (${startsBefore} before)`));
+  await musicPlaysOn(page, 'on the strict phone in the minigame');
   await context.close();
   return rate;
 }
@@ -362,6 +407,7 @@ async function main() {
     // Nothing leaves this machine: links to the outside are answered here.
     await context.route((u) => !u.href.startsWith(url),
                         (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'outside' }));
+    await context.addInitScript(countSoundCalls);
     const page = await context.newPage();
     page.on('pageerror', (e) => errors.push(String(e)));
     page.on('console', (m) => {
@@ -438,7 +484,7 @@ async function main() {
     if (await soundState() !== 'suspended') fail(`the sound is ${await soundState()} while the page is hidden`);
     await setHidden(page, false);
     await page.waitForFunction((f) => globalThis.fruitblend.frames >= f + 10, hiddenAt);
-    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+    await page.waitForFunction(() => Module.fbSound.context.state === 'running');
 
     // Quit from the exit dialog: the loop and the sound stop and the page offers a new start.
     if (await soundState() !== 'running') fail(`the sound is not running before quit: ${await soundState()}`);
@@ -477,6 +523,8 @@ async function main() {
     await page.waitForTimeout(3500);  // the scene fades in
     const longestTask = await page.evaluate(() => globalThis.longestTask);
     await shot(page, 'web_minigame.png');
+    // From the start-up screen through the menu and the mode selection into the minigame.
+    await musicPlaysOn(page, 'in the minigame');
     // A throw lands (or ends the game): either way the phone buzzes.
     const box = await page.locator('#canvas').boundingBox();
     await page.mouse.click(box.x + box.width / 2, box.y + box.height * 0.85, { delay: 50 });

@@ -22,6 +22,7 @@ int runDesktop(const DesktopOptions& options, Backend& backend) {
   static DesktopLoop* loop = nullptr;
   DesktopOptions chosen = options;
   chosen.rastersOnDisk = options.rastersOnDisk && backend.keepsRastersOnDisk();
+  chosen.openSoundDevice = !backend.playsOwnSound();
   auto owned = std::make_unique<DesktopLoop>(chosen);
   loop = owned.get();
   std::string error;

@@ -15,7 +15,8 @@ struct DesktopOptions {
   std::string screenshotDir;  // when set, the window's first and last frames go there as
                               // window_first.png and window_last.png (last: with maxFrames)
   int maxFrames = 0;          // 0: run until the window is closed or the game quits
-  bool rastersOnDisk = true;  // SVG rasters kept in the user's cache folder between runs
+  bool rastersOnDisk = true;    // SVG rasters kept in the user's cache folder between runs
+  bool openSoundDevice = true;  // false: the backend plays sound itself (runDesktop sets it)
 };
 
 /// Opens the window and the sound device on Engine::current(), adds the sound, particle

@@ -76,16 +76,22 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
   if (!openVideo(error) || !openWindow(error)) return false;
   engine_ = &engine;
   presenter_ = std::make_unique<WindowPresenter>(renderer_, options_.rastersOnDisk);
-  audio_ = std::make_unique<MixerAudio>();
-  if (audio_->open()) {
-    AudioBackend::set(audio_.get());
-    engine.addSystem(Phase::Present, *audio_, PhaseSlot::Audio);
-  }
+  if (options_.openSoundDevice) openSound();
   engine.addSystem(Phase::Present, *presenter_, PhaseSlot::Window);
   onWindowSize();
   if (options_.enterFirstScene && !options_.enterFirstScene()) return false;  // the loader said why
   lastTicks_ = SDL_GetPerformanceCounter();
   return true;
+}
+
+void DesktopLoop::openSound() {
+  audio_ = std::make_unique<MixerAudio>();
+  if (!audio_->open()) {
+    audio_.reset();
+    return;
+  }
+  AudioBackend::set(audio_.get());
+  engine_->addSystem(Phase::Present, *audio_, PhaseSlot::Audio);
 }
 
 bool DesktopLoop::openVideo(std::string& error) {

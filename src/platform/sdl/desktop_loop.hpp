@@ -28,7 +28,7 @@ class DesktopLoop {
   DesktopLoop(const DesktopLoop&) = delete;
   DesktopLoop& operator=(const DesktopLoop&) = delete;
 
-  /// Opens the window, renderer and sound, adds the present-phase systems to the engine,
+  /// Opens the window, renderer and sound (unless options.openSoundDevice is false), adds the present-phase systems to the engine,
   /// then enters the first scene (DesktopOptions::enterFirstScene). False when there is no
   /// display or window (error says so) or the scene cannot be entered (error empty: the
   /// loader has said why).
@@ -41,6 +41,7 @@ class DesktopLoop {
   double shortestFrameSeconds() const { return shortestFrameSeconds_; }
 
  private:
+  void openSound();
   bool openVideo(std::string& error);
   bool openWindow(std::string& error);
   void readEvents();

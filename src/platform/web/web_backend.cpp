@@ -20,6 +20,11 @@ void WebBackend::routePhotos(const std::string&) {
 void WebBackend::attach(Engine& engine) {
   WebMotion::follow();  // before the first scene starts its looping decorations
   engine.addSystem(Phase::Present, page_, PhaseSlot::WebPage);
+  // Before the window and the first scene, so the startup music starts on Web Audio.
+  if (soundOutput_.open()) {
+    AudioBackend::set(&sound_);
+    engine.addSystem(Phase::Present, sound_, PhaseSlot::Audio);
+  }
 }
 
 void WebBackend::runFrames(FrameStep step, std::function<double()>) {

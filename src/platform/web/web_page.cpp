@@ -25,11 +25,11 @@ EM_JS(void, fb_web_page_frame, (int frames, const char* enteredScene), {
   }
 });
 
-// SDL's sound keeps running on its own after the loop stops: the page suspends it.
+// The sound keeps running on its own after the loop stops: the page suspends it.
 EM_JS(void, fb_web_page_quit, (), {
   var page = globalThis.fruitblend = globalThis.fruitblend || {};
   page.quit = true;
-  if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.suspend();
+  if (Module.fbSound) Module.fbSound.context.suspend();
   if (Module.onGameQuit) Module.onGameQuit();
 });
 

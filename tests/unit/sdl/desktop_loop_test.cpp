@@ -139,6 +139,33 @@ TEST(DesktopLoopFirstScene, IsEnteredWithTheSoundDeviceOpenAndItsMusicPlaysThere
   SceneManager::get().reset();
 }
 
+// A backend with a sound output of its own (the browser's) installed it before the loop
+// opens: the loop opens no sound device (in a browser SDL's would be a script processor on
+// the main thread), and the first scene's music plays on what the backend installed.
+TEST(DesktopLoopFirstScene, WithoutTheSoundDeviceTheMusicPlaysOnTheBackendsOwnSound) {
+  resetEngineGlobals();
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Assets::get().setRoots({FB_BUILD_ASSETS});
+  Engine engine;
+  DesktopOptions options;
+  options.openSoundDevice = false;
+  options.enterFirstScene = [] {
+    return SceneManager::get().enter(readSceneText("music.json", kMusicScene, "music", -1));
+  };
+  {
+    DesktopLoop loop(options);
+    std::string error;
+    ASSERT_TRUE(loop.open(engine, error)) << error;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(&AudioBackend::get(), &HeadlessAudio::get());
+    const auto& music = SceneManager::get().current().require("music").require<AudioSource>();
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(loop.step());
+  }
+  SceneManager::get().reset();
+}
+
 TEST(DesktopLoopFirstScene, ThatCannotBeEnteredEndsTheRun) {
   resetEngineGlobals();
   setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -565,6 +565,8 @@ async function main() {
     console.log(`web test: ${phoneFps.toFixed(1)} fps on a 3x phone screen`);
     console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
     console.log(`web test: longest main-thread task from the menu into the minigame ${longestTask.toFixed(0)} ms`);
+    // Where the time of each slow frame went, as the game logged it.
+    for (const line of consoleLines.filter((l) => /a slow frame/.test(l))) console.log(`web test: ${line}`);
     console.log(`web test: "ads" ${firstAds} at the first menu, ${adsBefore} before the reload, ${adsAfter} after`);
     if (size.brotli > kMostBrotliBytes) fail(`the page is ${size.brotli} bytes brotli, more than ${kMostBrotliBytes}`);
     if (throttled > kMostFirstFrameMs) fail(`the first frame came after ${throttled} ms, later than ${kMostFirstFrameMs}`);

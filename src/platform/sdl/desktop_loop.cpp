@@ -5,6 +5,7 @@
 
 #include "platform/core/log.hpp"
 #include "platform/engine.hpp"
+#include "platform/sdl/slow_frame_report.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/sdl/mixer_audio.hpp"
@@ -58,6 +59,7 @@ DesktopLoop::DesktopLoop(DesktopOptions options) : options_(std::move(options)) 
 DesktopLoop::~DesktopLoop() {
   pads_.reset();  // its motors leave Rumble before SDL goes
   if (engine_) {
+    slowFrames_.detach(*engine_);
     if (presenter_) engine_->removeSystem(*presenter_);
     if (audio_) engine_->removeSystem(*audio_);
   }
@@ -78,6 +80,7 @@ bool DesktopLoop::open(Engine& engine, std::string& error) {
   presenter_ = std::make_unique<WindowPresenter>(renderer_, options_.rastersOnDisk);
   if (options_.openSoundDevice) openSound();
   engine.addSystem(Phase::Present, *presenter_, PhaseSlot::Window);
+  slowFrames_.attach(engine);
   onWindowSize();
   if (options_.enterFirstScene && !options_.enterFirstScene()) return false;  // the loader said why
   lastTicks_ = SDL_GetPerformanceCounter();
@@ -274,6 +277,7 @@ bool DesktopLoop::step() {
   const bool last = options_.maxFrames > 0 && frames_ + 1 >= options_.maxFrames;
   if (!options_.screenshotDir.empty() && (frames_ == 0 || last))
     presenter_->captureNext(shotPath(frames_ == 0 ? "first" : "last"));
+  slowFrames_.frameStarts();
   engine_->frame(dt);
   ++frames_;
   if (frames_ == 1) Log::info("first frame presented after " + std::to_string(SDL_GetTicks()) + " ms");

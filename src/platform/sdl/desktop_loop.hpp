@@ -14,6 +14,7 @@
 #include "platform/sdl/desktop.hpp"
 #include "platform/sdl/game_pad.hpp"
 #include "platform/sdl/key_input.hpp"
+#include "platform/sdl/slow_frame_report.hpp"
 
 namespace fb {
 
@@ -54,6 +55,7 @@ class DesktopLoop {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<WindowPresenter> presenter_;
+  SlowFrameReport slowFrames_;  // one log line for a frame over 50 ms of work
   std::unique_ptr<MixerAudio> audio_;
   double shortestFrameSeconds_ = 0;
   bool closed_ = false;

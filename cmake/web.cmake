@@ -44,7 +44,7 @@ set(FB_LIBRARIES fb_web_libraries)
 # built-in decoder plays them; the game takes NAME.ogg where there is no NAME.wav), a
 # tenth of the WAVs' size, and the font cut down to the characters the game's texts use
 # and of the tables of the languages it draws (scripts/font_text.py collects them, so the cut
-# follows the texts).
+# follows the texts), beside the Japanese and Chinese faces.
 function(fb_web_assets)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   set(out ${CMAKE_BINARY_DIR}/web-assets)
@@ -77,7 +77,23 @@ function(fb_web_assets)
             --output-file=${out}/fonts/DejaVuSans-Bold.ttf
     DEPENDS ${FB_FONT_SRC} ${out}/font_text.txt
     COMMENT "Cutting the font down to the game's characters")
-  add_custom_target(fb_web_assets DEPENDS ${ogg_stamp} ${out}/fonts/DejaVuSans-Bold.ttf)
+  # The Japanese and Chinese cuts (cmake/assets.cmake) with TrueType outlines: the web
+  # FreeType opens nothing else. They keep the names the game asks for.
+  file(STRINGS ${FB_PYFTSUBSET} fonttools_shebang LIMIT_COUNT 1)
+  string(REGEX REPLACE "^#! *" "" fonttools_python "${fonttools_shebang}")
+  set(cjk_fonts)
+  foreach(cut ${FB_CJK_FONTS})
+    get_filename_component(name ${cut} NAME)
+    add_custom_command(
+      OUTPUT ${out}/fonts/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/fonts
+      COMMAND ${fonttools_python} ${web}/cff_to_glyf.py ${cut} ${out}/fonts/${name}
+      DEPENDS ${cut} ${web}/cff_to_glyf.py
+      COMMENT "Giving ${name} TrueType outlines for the web")
+    list(APPEND cjk_fonts ${out}/fonts/${name})
+  endforeach()
+  set(FB_WEB_FONTS ${out}/fonts/DejaVuSans-Bold.ttf ${cjk_fonts} PARENT_SCOPE)
+  add_custom_target(fb_web_assets DEPENDS ${ogg_stamp} ${out}/fonts/DejaVuSans-Bold.ttf ${cjk_fonts})
   add_dependencies(fb_web_assets fb_assets)
 endfunction()
 
@@ -143,6 +159,6 @@ function(fb_web_page target)
     -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
     "@${rsp}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html
-               ${web_assets}/sounds/.stamp ${web_assets}/fonts/DejaVuSans-Bold.ttf)
+               ${web_assets}/sounds/.stamp ${FB_WEB_FONTS})
   fb_web_page_files(${target})
 endfunction()

@@ -3,8 +3,9 @@
 // back to the main menu; a touch on the drink road leads into "fruit_selection"; the "ads"
 // count the store saved in IndexedDB survives a reload; quitting from the exit dialog
 // stops the loop, and the "Play again" button (Tab, then Enter) or a tap starts the page
-// again; to a screen reader the canvas is a named application and the live region reads
-// out each scene's title; a theme button leads into the minigame;
+// again; a Japanese and a Chinese browser get the menu's texts drawn in their fonts; to a
+// screen reader the canvas is a named application and the live region reads out each
+// scene's title; a theme button leads into the minigame;
 // on a high-density phone screen the game draws at full resolution and takes a finger.
 // As an installed app: the browser finds the manifest and the service worker; the phone's
 // back button is the game's back key; a hidden page runs no frames and plays no sound; a
@@ -29,8 +30,9 @@ const kTypes = {
 // What the page downloads, as the build packed it (pack_page.py writes a .gz and a .br of each).
 const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js', 'sw.js', 'manifest.webmanifest',
                   'icon-192.png', 'icon-512.png'];
-// The 64 s score and the CJK faces are most of what is over the first budget of 1 MB.
-const kMostBrotliBytes = 1100 * 1000;
+// The 64 s score and the Japanese and Chinese faces (90 kB together) are most of what is
+// over the first budget of 1 MB.
+const kMostBrotliBytes = 1180 * 1000;
 const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
 // At three pixels a point drawn as three it was 30; capped at two, 60 on a quiet machine.
 // A frame rate is a measurement, not a pass mark on a shared machine: it is printed, and
@@ -234,6 +236,110 @@ async function germanPage(browser, url, errors) {
   if (!/^Danke fürs Spielen!/.test(offer)) fail(`after quit the German page shows "${offer}"`);
   if (await page.getByRole('button', { name: 'Nochmal spielen' }).count() !== 1) fail('no German "Play again" button');
   await context.close();
+}
+
+// The RGBA pixels of a PNG as Playwright writes it (8 bits a channel, RGB or RGBA, not
+// interlaced): { width, height, rgba }.
+function decodePng(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), colour = png[25];
+  if (png[24] !== 8 || (colour !== 2 && colour !== 6) || png[28] !== 0) fail('a screenshot PNG of another kind');
+  const channels = colour === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const packed = zlib.inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const rows = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = packed[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const raw = packed[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? rows[y * stride + x - channels] : 0;
+      const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? rows[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
+      rows[y * stride + x] = (raw + predicted) & 0xff;
+    }
+  }
+  const rgba = Buffer.alloc(width * height * 4, 255);
+  for (let i = 0; i < width * height; ++i) rows.copy(rgba, i * 4, i * channels, i * channels + 3);
+  return { width, height, rgba };
+}
+
+// The share of pixels of two same-sized pictures that differ by more than a faint shade.
+function differingShare(a, b) {
+  let differ = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    if (Math.max(...[0, 1, 2].map((c) => Math.abs(a.rgba[i + c] - b.rgba[i + c]))) > 40) ++differ;
+  }
+  return differ / (a.width * a.height);
+}
+
+// Where the main menu draws its texts in its own language: the title on its banner and the
+// language button's name.
+const kMenuTexts = [{ target: 'title', width: 200, height: 36 }, { target: 'lang_btn', width: 90, height: 24 }];
+
+// A phone in Japanese or Chinese (or, with noFonts, one whose font files are gone before
+// the game starts): the game speaks the language, and the console's lines. Returns the
+// menu's text areas as pictures, kMenuTexts's order.
+async function menuInLanguage(browser, url, locale, noFonts) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, locale, hasTouch: true });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  if (noFonts) {
+    // The packed files are in place once the runtime is up, and the game opens its fonts
+    // only after that.
+    await page.addInitScript(() => {
+      let module;
+      Object.defineProperty(globalThis, 'Module', { configurable: true, get: () => module, set: (m) => {
+        module = m;
+        m.onRuntimeInitialized = () => {
+          for (const f of FS.readdir('/assets/fonts')) if (!f.startsWith('.')) FS.unlink(`/assets/fonts/${f}`);
+        };
+      } });
+    });
+  }
+  await page.goto(url);
+  await waitForScene(page, 'MainMenu');
+  await locate(page, 'binding:play');  // the menu has come in
+  await page.waitForTimeout(1000);
+  const view = await page.evaluate(() => [navigator.languages[0], fruitblend.lang, document.documentElement.lang]);
+  const areas = [];
+  for (const { target, width, height } of kMenuTexts) {
+    const at = await locate(page, target);
+    areas.push(decodePng(await page.screenshot({ clip: { x: at.x - width / 2, y: at.y - height / 2, width, height } })));
+  }
+  if (!noFonts) await shot(page, `web_main_menu_${locale}.png`);
+  await context.close();
+  return { view, lines, areas };
+}
+
+// A Japanese and a Chinese phone draw the menu's texts: no font is missing, and where the
+// texts stand the menu differs from one drawn with no fonts at all (which, to show that the
+// console is read, must have said its font is missing).
+async function cjkPages(browser, url) {
+  const noText = await menuInLanguage(browser, url, 'ja-JP', true);
+  if (!noText.lines.some((l) => /no such font/.test(l))) fail('with its fonts gone the page did not say so');
+  for (const [locale, lang] of [['ja-JP', 'ja'], ['zh-CN', 'zh-Hans']]) {
+    const drawn = await menuInLanguage(browser, url, locale, false);
+    const fontLines = drawn.lines.filter((l) => /no such font|text cannot be drawn/.test(l));
+    if (fontLines.length) fail(`in ${locale}: ${fontLines.join('; ')}`);
+    if (drawn.view[0] !== locale || drawn.view[1] !== lang || drawn.view[2] !== lang) {
+      fail(`a ${locale} browser's languages, game and page read ${JSON.stringify(drawn.view)}`);
+    }
+    kMenuTexts.forEach(({ target }, i) => {
+      const share = differingShare(drawn.areas[i], noText.areas[i]);
+      if (share < 0.2) fail(`in ${locale} the menu's ${target} differs from one with no text in ${(100 * share).toFixed(1)} % of its pixels`);
+    });
+  }
 }
 
 // The browser finds the manifest, its icons and the service worker; once the worker keeps
@@ -491,6 +597,7 @@ async function main() {
     await phone.close();
 
     await germanPage(browser, url, errors);
+    await cjkPages(browser, url);
     await installedAndOffline(browser, url, errors);
     const phoneFps = await strictPhone(strictBrowser, url, errors);
     const throttled = await throttledStart(strictBrowser, url);

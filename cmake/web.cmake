@@ -19,6 +19,9 @@ add_link_options(-fwasm-exceptions)
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine
                     -isystem ${CMAKE_SOURCE_DIR}/cmake/web-compat)
 unset(CMAKE_CXX_COMPILER_LAUNCHER)  # ccache does not know em++
+# The same commit builds the same module wherever it is cloned and built: the paths the
+# compiler writes into it (__FILE__ of the JSON library's asserts) are relative.
+add_compile_options(-ffile-prefix-map=${CMAKE_BINARY_DIR}=build -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
 # Only the header-only libraries of the system's include folder (JSON, GLM): the rest of
 # it is for the host.

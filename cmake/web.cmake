@@ -101,7 +101,7 @@ function(fb_web_assets)
 endfunction()
 
 # The page's own files beside index.html: its script, the manifest and the icons (drawn
-# from the desktop icon), a favicon among them.
+# from the desktop icon), a favicon and a maskable one among them.
 function(fb_web_page_files target)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   set(dir ${CMAKE_BINARY_DIR})
@@ -117,6 +117,16 @@ function(fb_web_page_files target)
       DEPENDS ${svg} COMMENT "Drawing the ${size} px web icon")
     list(APPEND files ${dir}/icon-${size}.png)
   endforeach()
+  # The maskable icon, which a phone crops to its own shape (a circle, a squircle): the
+  # tile drawn small enough that its rounded corners stay inside the safe circle (the
+  # middle 80 %), on the outline colour, so any crop shows a whole tile on a plain ground.
+  add_custom_command(OUTPUT ${dir}/icon-maskable-512.png
+    COMMAND ${FB_RSVG} -w 352 -h 352 --page-width 512 --page-height 512 --left 80 --top 80
+            -b "#3B2A4A" -o ${dir}/icon-maskable-512-full.png ${svg}
+    COMMAND ${FB_PNGQUANT} --quality 70-95 --speed 1 --force -o ${dir}/icon-maskable-512.png
+            ${dir}/icon-maskable-512-full.png
+    DEPENDS ${svg} COMMENT "Drawing the maskable web icon" VERBATIM)
+  list(APPEND files ${dir}/icon-maskable-512.png)
   foreach(name page.js manifest.webmanifest)
     add_custom_command(OUTPUT ${dir}/${name}
       COMMAND ${CMAKE_COMMAND} -E copy ${web}/${name} ${dir}/${name}
@@ -124,7 +134,8 @@ function(fb_web_page_files target)
     list(APPEND files ${dir}/${name})
   endforeach()
   # Last: the service worker (its cache named after the files) and the .gz and .br of each.
-  set(shipped index.html index.js index.wasm index.data page.js manifest.webmanifest icon-192.png icon-512.png)
+  set(shipped index.html index.js index.wasm index.data page.js manifest.webmanifest icon-192.png icon-512.png
+              icon-maskable-512.png)
   find_program(FB_BROTLI brotli REQUIRED)
   add_custom_command(OUTPUT ${dir}/sw.js
     COMMAND ${Python3_EXECUTABLE} ${web}/pack_page.py ${dir} ${web}/sw.js.in ${shipped}

@@ -29,7 +29,7 @@ const kTypes = {
 };
 // What the page downloads, as the build packed it (pack_page.py writes a .gz and a .br of each).
 const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js', 'sw.js', 'manifest.webmanifest',
-                  'icon-192.png', 'icon-512.png'];
+                  'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 // The 64 s score and the Japanese and Chinese faces (90 kB together) are most of what is
 // over the first budget of 1 MB.
 const kMostBrotliBytes = 1180 * 1000;
@@ -342,6 +342,22 @@ async function cjkPages(browser, url) {
   }
 }
 
+// What a search result and an accessibility audit read from the page: a description, a
+// viewport that lets the reader zoom, and a canvas that keeps pinch and double tap for the
+// game all the same.
+async function pageForReaders(page) {
+  const view = await page.evaluate(() => ({
+    description: (document.querySelector('meta[name="description"]') || {}).content,
+    viewport: document.querySelector('meta[name="viewport"]').content,
+    touch: getComputedStyle(document.getElementById('canvas')).touchAction,
+  }));
+  if (!view.description || view.description.length < 20) fail(`the page's description is "${view.description}"`);
+  if (/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?(\D|$)/.test(view.viewport)) {
+    fail(`the viewport "${view.viewport}" keeps the reader from zooming`);
+  }
+  if (view.touch !== 'none') fail(`the canvas's touch-action is "${view.touch}": a pinch would zoom the game`);
+}
+
 // The browser finds the manifest, its icons and the service worker; once the worker keeps
 // the files, a reload with no network plays on to the mode selection.
 async function installedAndOffline(browser, url, errors) {
@@ -360,6 +376,17 @@ async function installedAndOffline(browser, url, errors) {
   for (const icon of data.icons) {
     const answer = await page.request.get(new URL(icon.src, url).href);
     if (!answer.ok() || answer.headers()['content-type'] !== 'image/png') fail(`the icon ${icon.src} is not served`);
+  }
+  // A phone crops a maskable icon to its own shape; without one it shrinks the plain icon
+  // onto a white disc.
+  const maskable = data.icons.find((icon) => icon.purpose.split(' ').includes('maskable'));
+  if (!maskable || maskable.sizes !== '512x512') fail(`no 512 px maskable icon among ${JSON.stringify(data.icons)}`);
+  // Its corners are the plain ground and its middle is the tile: a crop shows a whole tile.
+  const icon = decodePng(fs.readFileSync(path.join(buildDir, maskable.src)));
+  const pixel = (x, y) => [...icon.rgba.subarray((y * icon.width + x) * 4, (y * icon.width + x) * 4 + 3)];
+  const corners = [[2, 2], [509, 2], [2, 509], [509, 509]].map(([x, y]) => pixel(x, y).join(','));
+  if (icon.width !== 512 || new Set(corners).size !== 1 || corners[0] === pixel(256, 256).join(',')) {
+    fail(`the maskable icon is ${icon.width} px with corners ${corners} and middle ${pixel(256, 256)}`);
   }
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kSceneTimeoutMs })
     .catch(() => fail('no service worker took charge of the page'));
@@ -493,6 +520,7 @@ async function main() {
 
     // To a screen reader the canvas is the game, named and described in the language in use.
     await screenReaderView(page);
+    await pageForReaders(page);
     await click(page, 'binding:play');
     await waitForScene(page, 'Selection');
     // The live region reads out the mode selection's title once the scene has come in.

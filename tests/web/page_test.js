@@ -10,7 +10,8 @@
 // As an installed app: the browser finds the manifest and the service worker; the phone's
 // back button is the game's back key; a hidden page runs no frames and plays no sound; a
 // reload with no network still plays; in a browser that wants a gesture for sound, the
-// first tap starts it; a throw buzzes the phone. Screenshots of the main menu, the fruit
+// first tap starts it; a throw buzzes the phone; the camera button's picture goes to the
+// share sheet where there is one, else it downloads. Screenshots of the main menu, the fruit
 // selection, the minigame and a phone's screens go to the shot folder. Prints and checks
 // the download (raw, gzip and brotli, as the build packed it), the time to the first frame
 // over a throttled network, the frame rate on a 3x screen and the module's memory.
@@ -342,6 +343,65 @@ async function cjkPages(browser, url) {
   }
 }
 
+// The final scene's camera button, loaded straight: in a phone that shares files the
+// picture goes to the share sheet (a stand-in navigator.share records what it was given,
+// and whether it was called inside the tap's user activation, as a real one must be) and
+// nothing is downloaded; in a browser without it the picture is a PNG download.
+async function sharedPicture(browser, url, errors) {
+  const takePicture = async (page) => {
+    await page.goto(url);
+    await waitForScene(page, 'MainMenu');
+    if (await page.evaluate(() => Module.ccall('fb_web_load_scene', 'number', ['string'], ['final'])) !== 1) {
+      fail('the page could not load the final scene');
+    }
+    await waitForScene(page, 'final');
+    await click(page, 'binding:take');
+  };
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  await context.addInitScript(() => {
+    globalThis.shares = [];
+    const files = (data) => (data && Array.isArray(data.files) ? data.files : []);
+    Object.defineProperty(navigator, 'canShare', { configurable: true, value: (data) =>
+      files(data).length > 0 && files(data).every((f) => f instanceof File && f.type === 'image/png') });
+    Object.defineProperty(navigator, 'share', { configurable: true, value: async (data) => {
+      const active = navigator.userActivation.isActive;
+      const shared = await Promise.all(files(data).map(async (f) => ({
+        name: f.name, type: f.type, head: [...new Uint8Array(await f.slice(0, 8).arrayBuffer())] })));
+      globalThis.shares.push({ active, files: shared });
+    } });
+  });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const downloads = [];
+  page.on('download', (d) => downloads.push(d.suggestedFilename()));
+  await takePicture(page);
+  await page.waitForFunction(() => globalThis.shares.length > 0, null, { timeout: 5000 })
+    .catch(() => fail('the camera button did not open the share sheet'));
+  await page.waitForTimeout(500);
+  const shares = await page.evaluate(() => globalThis.shares);
+  const kPngHead = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+  const file = shares[0].files[0];
+  if (shares.length !== 1 || shares[0].files.length !== 1 || !shares[0].active || file.type !== 'image/png' ||
+      !/\.png$/.test(file.name) || file.head.join() !== kPngHead.join()) {
+    fail(`the share sheet was given ${JSON.stringify(shares)}`);
+  }
+  if (downloads.length) fail(`a shared picture was downloaded too: ${downloads}`);
+  await context.close();
+
+  const plain = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const plainPage = await plain.newPage();
+  plainPage.on('pageerror', (e) => errors.push(String(e)));
+  const sharesItself = () => typeof navigator.canShare === 'function' &&
+    navigator.canShare({ files: [new File([''], 'a.png', { type: 'image/png' })] });
+  if (await plainPage.evaluate(sharesItself)) fail('this browser shares files itself: the download is not tested');
+  const [download] = await Promise.all([plainPage.waitForEvent('download', { timeout: 10000 }), takePicture(plainPage)]);
+  const head = fs.readFileSync(await download.path()).subarray(0, 8);
+  if (!/\.png$/.test(download.suggestedFilename()) || head.join() !== kPngHead.join()) {
+    fail(`the picture downloaded as ${download.suggestedFilename()} starting ${[...head]}`);
+  }
+  await plain.close();
+}
+
 // What a search result and an accessibility audit read from the page: a description, a
 // viewport that lets the reader zoom, and a canvas that keeps pinch and double tap for the
 // game all the same.
@@ -626,6 +686,7 @@ async function main() {
 
     await germanPage(browser, url, errors);
     await cjkPages(browser, url);
+    await sharedPicture(browser, url, errors);
     await installedAndOffline(browser, url, errors);
     const phoneFps = await strictPhone(strictBrowser, url, errors);
     const throttled = await throttledStart(strictBrowser, url);

@@ -239,20 +239,27 @@ async function germanPage(browser, url, errors) {
   await context.close();
 }
 
-// The RGBA pixels of a PNG as Playwright writes it (8 bits a channel, RGB or RGBA, not
-// interlaced): { width, height, rgba }.
+// The RGBA pixels of a PNG as Playwright and the build write them (8-bit RGB or RGBA, or a
+// palette of up to 8 bits, not interlaced): { width, height, rgba }.
 function decodePng(png) {
-  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), colour = png[25];
-  if (png[24] !== 8 || (colour !== 2 && colour !== 6) || png[28] !== 0) fail('a screenshot PNG of another kind');
-  const channels = colour === 6 ? 4 : 3;
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), depth = png[24], colour = png[25];
+  const palette = colour === 3;
+  if (png[28] !== 0 || !(palette ? [1, 2, 4, 8].includes(depth) : depth === 8 && (colour === 2 || colour === 6))) {
+    fail(`a PNG of another kind (depth ${depth}, colour type ${colour})`);
+  }
+  const channels = palette ? 1 : colour === 6 ? 4 : 3;
   const chunks = [];
+  let plte = Buffer.alloc(0), trns = Buffer.alloc(0);
   for (let at = 8; at < png.length;) {
-    const length = png.readUInt32BE(at);
-    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    const length = png.readUInt32BE(at), type = png.toString('latin1', at + 4, at + 8);
+    const data = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IDAT') chunks.push(data);
+    if (type === 'PLTE') plte = data;
+    if (type === 'tRNS') trns = data;
     at += 12 + length;
   }
   const packed = zlib.inflateSync(Buffer.concat(chunks));
-  const stride = width * channels;
+  const stride = Math.ceil(width * channels * depth / 8);
   const rows = Buffer.alloc(height * stride);
   for (let y = 0; y < height; ++y) {
     const filter = packed[y * (stride + 1)];
@@ -270,7 +277,19 @@ function decodePng(png) {
     }
   }
   const rgba = Buffer.alloc(width * height * 4, 255);
-  for (let i = 0; i < width * height; ++i) rows.copy(rgba, i * 4, i * channels, i * channels + 3);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const i = y * width + x;
+      if (!palette) {
+        rows.copy(rgba, i * 4, y * stride + x * channels, y * stride + x * channels + Math.min(channels, 4));
+        continue;
+      }
+      const bit = x * depth;
+      const index = (rows[y * stride + (bit >> 3)] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+      plte.copy(rgba, i * 4, index * 3, index * 3 + 3);
+      if (index < trns.length) rgba[i * 4 + 3] = trns[index];
+    }
+  }
   return { width, height, rgba };
 }
 

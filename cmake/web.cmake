@@ -84,6 +84,7 @@ function(fb_web_assets)
   # FreeType opens nothing else. They keep the names the game asks for.
   file(STRINGS ${FB_PYFTSUBSET} fonttools_shebang LIMIT_COUNT 1)
   string(REGEX REPLACE "^#! *" "" fonttools_python "${fonttools_shebang}")
+  separate_arguments(fonttools_python UNIX_COMMAND "${fonttools_python}")  # "/usr/bin/env python3"
   set(cjk_fonts)
   foreach(cut ${FB_CJK_FONTS})
     get_filename_component(name ${cut} NAME)

@@ -207,6 +207,15 @@ if(FB_NODE)
   add_test(NAME web.page_logic COMMAND ${FB_NODE} ${CMAKE_SOURCE_DIR}/tests/web/page_logic_test.js)
 endif()
 
+# The web build's sounds: the same WAVs give the same Ogg bytes (a build changes a file only
+# when its sound changed). The whole page, built twice in two folders from two clones,
+# gives the same files too; that takes two web builds and is checked by hand (README).
+find_program(FB_TEST_OGGENC oggenc)
+if(FB_TEST_OGGENC)
+  add_test(NAME web.encode_sounds_same_bytes
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/web/encode_sounds_test.py ${FB_TEST_OGGENC})
+endif()
+
 # Every other scenario reads the English texts whatever the tester's own locale is.
 get_property(fb_tests DIRECTORY PROPERTY TESTS)
 foreach(t ${fb_tests})

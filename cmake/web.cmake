@@ -19,6 +19,9 @@ add_link_options(-fwasm-exceptions)
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine
                     -isystem ${CMAKE_SOURCE_DIR}/cmake/web-compat)
 unset(CMAKE_CXX_COMPILER_LAUNCHER)  # ccache does not know em++
+# The same commit builds the same module wherever it is cloned and built: the paths the
+# compiler writes into it (__FILE__ of the JSON library's asserts) are relative.
+add_compile_options(-ffile-prefix-map=${CMAKE_BINARY_DIR}=build -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
 # Only the header-only libraries of the system's include folder (JSON, GLM): the rest of
 # it is for the host.
@@ -44,7 +47,7 @@ set(FB_LIBRARIES fb_web_libraries)
 # decodes them for Web Audio; the game takes NAME.ogg where there is no NAME.wav), a
 # tenth of the WAVs' size, and the font cut down to the characters the game's texts use
 # and of the tables of the languages it draws (scripts/font_text.py collects them, so the cut
-# follows the texts).
+# follows the texts), beside the Japanese and Chinese faces.
 function(fb_web_assets)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   set(out ${CMAKE_BINARY_DIR}/web-assets)
@@ -77,12 +80,29 @@ function(fb_web_assets)
             --output-file=${out}/fonts/DejaVuSans-Bold.ttf
     DEPENDS ${FB_FONT_SRC} ${out}/font_text.txt
     COMMENT "Cutting the font down to the game's characters")
-  add_custom_target(fb_web_assets DEPENDS ${ogg_stamp} ${out}/fonts/DejaVuSans-Bold.ttf)
+  # The Japanese and Chinese cuts (cmake/assets.cmake) with TrueType outlines: the web
+  # FreeType opens nothing else. They keep the names the game asks for.
+  file(STRINGS ${FB_PYFTSUBSET} fonttools_shebang LIMIT_COUNT 1)
+  string(REGEX REPLACE "^#! *" "" fonttools_python "${fonttools_shebang}")
+  separate_arguments(fonttools_python UNIX_COMMAND "${fonttools_python}")  # "/usr/bin/env python3"
+  set(cjk_fonts)
+  foreach(cut ${FB_CJK_FONTS})
+    get_filename_component(name ${cut} NAME)
+    add_custom_command(
+      OUTPUT ${out}/fonts/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/fonts
+      COMMAND ${fonttools_python} ${web}/cff_to_glyf.py ${cut} ${out}/fonts/${name}
+      DEPENDS ${cut} ${web}/cff_to_glyf.py
+      COMMENT "Giving ${name} TrueType outlines for the web")
+    list(APPEND cjk_fonts ${out}/fonts/${name})
+  endforeach()
+  set(FB_WEB_FONTS ${out}/fonts/DejaVuSans-Bold.ttf ${cjk_fonts} PARENT_SCOPE)
+  add_custom_target(fb_web_assets DEPENDS ${ogg_stamp} ${out}/fonts/DejaVuSans-Bold.ttf ${cjk_fonts})
   add_dependencies(fb_web_assets fb_assets)
 endfunction()
 
 # The page's own files beside index.html: its script, the manifest and the icons (drawn
-# from the desktop icon), a favicon among them.
+# from the desktop icon), a favicon and a maskable one among them.
 function(fb_web_page_files target)
   set(web ${CMAKE_SOURCE_DIR}/src/platform/web)
   set(dir ${CMAKE_BINARY_DIR})
@@ -98,6 +118,16 @@ function(fb_web_page_files target)
       DEPENDS ${svg} COMMENT "Drawing the ${size} px web icon")
     list(APPEND files ${dir}/icon-${size}.png)
   endforeach()
+  # The maskable icon, which a phone crops to its own shape (a circle, a squircle): the
+  # tile drawn small enough that its rounded corners stay inside the safe circle (the
+  # middle 80 %), on the outline colour, so any crop shows a whole tile on a plain ground.
+  add_custom_command(OUTPUT ${dir}/icon-maskable-512.png
+    COMMAND ${FB_RSVG} -w 352 -h 352 --page-width 512 --page-height 512 --left 80 --top 80
+            -b "#3B2A4A" -o ${dir}/icon-maskable-512-full.png ${svg}
+    COMMAND ${FB_PNGQUANT} --quality 70-95 --speed 1 --force -o ${dir}/icon-maskable-512.png
+            ${dir}/icon-maskable-512-full.png
+    DEPENDS ${svg} COMMENT "Drawing the maskable web icon" VERBATIM)
+  list(APPEND files ${dir}/icon-maskable-512.png)
   foreach(name page.js manifest.webmanifest)
     add_custom_command(OUTPUT ${dir}/${name}
       COMMAND ${CMAKE_COMMAND} -E copy ${web}/${name} ${dir}/${name}
@@ -105,7 +135,8 @@ function(fb_web_page_files target)
     list(APPEND files ${dir}/${name})
   endforeach()
   # Last: the service worker (its cache named after the files) and the .gz and .br of each.
-  set(shipped index.html index.js index.wasm index.data page.js manifest.webmanifest icon-192.png icon-512.png)
+  set(shipped index.html index.js index.wasm index.data page.js manifest.webmanifest icon-192.png icon-512.png
+              icon-maskable-512.png)
   find_program(FB_BROTLI brotli REQUIRED)
   add_custom_command(OUTPUT ${dir}/sw.js
     COMMAND ${Python3_EXECUTABLE} ${web}/pack_page.py ${dir} ${web}/sw.js.in ${shipped}
@@ -143,6 +174,6 @@ function(fb_web_page target)
     -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
     "@${rsp}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/shell.html
-               ${web_assets}/sounds/.stamp ${web_assets}/fonts/DejaVuSans-Bold.ttf)
+               ${web_assets}/sounds/.stamp ${FB_WEB_FONTS})
   fb_web_page_files(${target})
 endfunction()

@@ -3,13 +3,15 @@
 // back to the main menu; a touch on the drink road leads into "fruit_selection"; the "ads"
 // count the store saved in IndexedDB survives a reload; quitting from the exit dialog
 // stops the loop, and the "Play again" button (Tab, then Enter) or a tap starts the page
-// again; to a screen reader the canvas is a named application and the live region reads
-// out each scene's title; a theme button leads into the minigame;
+// again; a Japanese and a Chinese browser get the menu's texts drawn in their fonts; to a
+// screen reader the canvas is a named application and the live region reads out each
+// scene's title; a theme button leads into the minigame;
 // on a high-density phone screen the game draws at full resolution and takes a finger.
 // As an installed app: the browser finds the manifest and the service worker; the phone's
 // back button is the game's back key; a hidden page runs no frames and plays no sound; a
 // reload with no network still plays; in a browser that wants a gesture for sound, the
-// first tap starts it; a throw buzzes the phone. Screenshots of the main menu, the fruit
+// first tap starts it; a throw buzzes the phone; the camera button's picture goes to the
+// share sheet where there is one, else it downloads. Screenshots of the main menu, the fruit
 // selection, the minigame and a phone's screens go to the shot folder. The sound is Web
 // Audio's alone: no ScriptProcessorNode is ever made, a buffer source plays after the
 // first tap, and the music's source plays on through the scene changes, never stopped or
@@ -31,9 +33,10 @@ const kTypes = {
 };
 // What the page downloads, as the build packed it (pack_page.py writes a .gz and a .br of each).
 const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js', 'sw.js', 'manifest.webmanifest',
-                  'icon-192.png', 'icon-512.png'];
-// The 64 s score and the CJK faces are most of what is over the first budget of 1 MB.
-const kMostBrotliBytes = 1100 * 1000;
+                  'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+// The 64 s score and the Japanese and Chinese faces (90 kB together) are most of what is
+// over the first budget of 1 MB.
+const kMostBrotliBytes = 1180 * 1000;
 const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
 // At three pixels a point drawn as three it was 30; capped at two, 60 on a quiet machine.
 // A frame rate is a measurement, not a pass mark on a shared machine: it is printed, and
@@ -275,6 +278,204 @@ async function germanPage(browser, url, errors) {
   await context.close();
 }
 
+// The RGBA pixels of a PNG as Playwright and the build write them (8-bit RGB or RGBA, or a
+// palette of up to 8 bits, not interlaced): { width, height, rgba }.
+function decodePng(png) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), depth = png[24], colour = png[25];
+  const palette = colour === 3;
+  if (png[28] !== 0 || !(palette ? [1, 2, 4, 8].includes(depth) : depth === 8 && (colour === 2 || colour === 6))) {
+    fail(`a PNG of another kind (depth ${depth}, colour type ${colour})`);
+  }
+  const channels = palette ? 1 : colour === 6 ? 4 : 3;
+  const chunks = [];
+  let plte = Buffer.alloc(0), trns = Buffer.alloc(0);
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), type = png.toString('latin1', at + 4, at + 8);
+    const data = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IDAT') chunks.push(data);
+    if (type === 'PLTE') plte = data;
+    if (type === 'tRNS') trns = data;
+    at += 12 + length;
+  }
+  const packed = zlib.inflateSync(Buffer.concat(chunks));
+  const stride = Math.ceil(width * channels * depth / 8);
+  const rows = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = packed[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const raw = packed[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? rows[y * stride + x - channels] : 0;
+      const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? rows[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+        return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
+      rows[y * stride + x] = (raw + predicted) & 0xff;
+    }
+  }
+  const rgba = Buffer.alloc(width * height * 4, 255);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const i = y * width + x;
+      if (!palette) {
+        rows.copy(rgba, i * 4, y * stride + x * channels, y * stride + x * channels + Math.min(channels, 4));
+        continue;
+      }
+      const bit = x * depth;
+      const index = (rows[y * stride + (bit >> 3)] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+      plte.copy(rgba, i * 4, index * 3, index * 3 + 3);
+      if (index < trns.length) rgba[i * 4 + 3] = trns[index];
+    }
+  }
+  return { width, height, rgba };
+}
+
+// The share of pixels of two same-sized pictures that differ by more than a faint shade.
+function differingShare(a, b) {
+  let differ = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    if (Math.max(...[0, 1, 2].map((c) => Math.abs(a.rgba[i + c] - b.rgba[i + c]))) > 40) ++differ;
+  }
+  return differ / (a.width * a.height);
+}
+
+// Where the main menu draws its texts in its own language: the title on its banner and the
+// language button's name.
+const kMenuTexts = [{ target: 'title', width: 200, height: 36 }, { target: 'lang_btn', width: 90, height: 24 }];
+
+// A phone in Japanese or Chinese (or, with noFonts, one whose font files are gone before
+// the game starts): the game speaks the language, and the console's lines. Returns the
+// menu's text areas as pictures, kMenuTexts's order.
+async function menuInLanguage(browser, url, locale, noFonts) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, locale, hasTouch: true });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  if (noFonts) {
+    // The packed files are in place once the runtime is up, and the game opens its fonts
+    // only after that.
+    await page.addInitScript(() => {
+      let module;
+      Object.defineProperty(globalThis, 'Module', { configurable: true, get: () => module, set: (m) => {
+        module = m;
+        m.onRuntimeInitialized = () => {
+          for (const f of FS.readdir('/assets/fonts')) if (!f.startsWith('.')) FS.unlink(`/assets/fonts/${f}`);
+        };
+      } });
+    });
+  }
+  await page.goto(url);
+  await waitForScene(page, 'MainMenu');
+  await locate(page, 'binding:play');  // the menu has come in
+  await page.waitForTimeout(1000);
+  const view = await page.evaluate(() => [navigator.languages[0], fruitblend.lang, document.documentElement.lang]);
+  const areas = [];
+  for (const { target, width, height } of kMenuTexts) {
+    const at = await locate(page, target);
+    areas.push(decodePng(await page.screenshot({ clip: { x: at.x - width / 2, y: at.y - height / 2, width, height } })));
+  }
+  if (!noFonts) await shot(page, `web_main_menu_${locale}.png`);
+  await context.close();
+  return { view, lines, areas };
+}
+
+// A Japanese and a Chinese phone draw the menu's texts: no font is missing, and where the
+// texts stand the menu differs from one drawn with no fonts at all (which, to show that the
+// console is read, must have said its font is missing).
+async function cjkPages(browser, url) {
+  const noText = await menuInLanguage(browser, url, 'ja-JP', true);
+  if (!noText.lines.some((l) => /no such font/.test(l))) fail('with its fonts gone the page did not say so');
+  for (const [locale, lang] of [['ja-JP', 'ja'], ['zh-CN', 'zh-Hans']]) {
+    const drawn = await menuInLanguage(browser, url, locale, false);
+    const fontLines = drawn.lines.filter((l) => /no such font|text cannot be drawn/.test(l));
+    if (fontLines.length) fail(`in ${locale}: ${fontLines.join('; ')}`);
+    if (drawn.view[0] !== locale || drawn.view[1] !== lang || drawn.view[2] !== lang) {
+      fail(`a ${locale} browser's languages, game and page read ${JSON.stringify(drawn.view)}`);
+    }
+    kMenuTexts.forEach(({ target }, i) => {
+      const share = differingShare(drawn.areas[i], noText.areas[i]);
+      if (share < 0.2) fail(`in ${locale} the menu's ${target} differs from one with no text in ${(100 * share).toFixed(1)} % of its pixels`);
+    });
+  }
+}
+
+// The final scene's camera button, loaded straight: in a phone that shares files the
+// picture goes to the share sheet (a stand-in navigator.share records what it was given,
+// and whether it was called inside the tap's user activation, as a real one must be) and
+// nothing is downloaded; in a browser without it the picture is a PNG download.
+async function sharedPicture(browser, url, errors) {
+  const takePicture = async (page) => {
+    await page.goto(url);
+    await waitForScene(page, 'MainMenu');
+    if (await page.evaluate(() => Module.ccall('fb_web_load_scene', 'number', ['string'], ['final'])) !== 1) {
+      fail('the page could not load the final scene');
+    }
+    await waitForScene(page, 'final');
+    await click(page, 'binding:take');
+  };
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  await context.addInitScript(() => {
+    globalThis.shares = [];
+    const files = (data) => (data && Array.isArray(data.files) ? data.files : []);
+    Object.defineProperty(navigator, 'canShare', { configurable: true, value: (data) =>
+      files(data).length > 0 && files(data).every((f) => f instanceof File && f.type === 'image/png') });
+    Object.defineProperty(navigator, 'share', { configurable: true, value: async (data) => {
+      const active = navigator.userActivation.isActive;
+      const shared = await Promise.all(files(data).map(async (f) => ({
+        name: f.name, type: f.type, head: [...new Uint8Array(await f.slice(0, 8).arrayBuffer())] })));
+      globalThis.shares.push({ active, files: shared });
+    } });
+  });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const downloads = [];
+  page.on('download', (d) => downloads.push(d.suggestedFilename()));
+  await takePicture(page);
+  await page.waitForFunction(() => globalThis.shares.length > 0, null, { timeout: 5000 })
+    .catch(() => fail('the camera button did not open the share sheet'));
+  await page.waitForTimeout(500);
+  const shares = await page.evaluate(() => globalThis.shares);
+  const kPngHead = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
+  const file = shares[0].files[0];
+  if (shares.length !== 1 || shares[0].files.length !== 1 || !shares[0].active || file.type !== 'image/png' ||
+      !/\.png$/.test(file.name) || file.head.join() !== kPngHead.join()) {
+    fail(`the share sheet was given ${JSON.stringify(shares)}`);
+  }
+  if (downloads.length) fail(`a shared picture was downloaded too: ${downloads}`);
+  await context.close();
+
+  const plain = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const plainPage = await plain.newPage();
+  plainPage.on('pageerror', (e) => errors.push(String(e)));
+  const sharesItself = () => typeof navigator.canShare === 'function' &&
+    navigator.canShare({ files: [new File([''], 'a.png', { type: 'image/png' })] });
+  if (await plainPage.evaluate(sharesItself)) fail('this browser shares files itself: the download is not tested');
+  const [download] = await Promise.all([plainPage.waitForEvent('download', { timeout: 10000 }), takePicture(plainPage)]);
+  const head = fs.readFileSync(await download.path()).subarray(0, 8);
+  if (!/\.png$/.test(download.suggestedFilename()) || head.join() !== kPngHead.join()) {
+    fail(`the picture downloaded as ${download.suggestedFilename()} starting ${[...head]}`);
+  }
+  await plain.close();
+}
+
+// What a search result and an accessibility audit read from the page: a description, a
+// viewport that lets the reader zoom, and a canvas that keeps pinch and double tap for the
+// game all the same.
+async function pageForReaders(page) {
+  const view = await page.evaluate(() => ({
+    description: (document.querySelector('meta[name="description"]') || {}).content,
+    viewport: document.querySelector('meta[name="viewport"]').content,
+    touch: getComputedStyle(document.getElementById('canvas')).touchAction,
+  }));
+  if (!view.description || view.description.length < 20) fail(`the page's description is "${view.description}"`);
+  if (/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?(\D|$)/.test(view.viewport)) {
+    fail(`the viewport "${view.viewport}" keeps the reader from zooming`);
+  }
+  if (view.touch !== 'none') fail(`the canvas's touch-action is "${view.touch}": a pinch would zoom the game`);
+}
+
 // The browser finds the manifest, its icons and the service worker; once the worker keeps
 // the files, a reload with no network plays on to the mode selection.
 async function installedAndOffline(browser, url, errors) {
@@ -293,6 +494,17 @@ async function installedAndOffline(browser, url, errors) {
   for (const icon of data.icons) {
     const answer = await page.request.get(new URL(icon.src, url).href);
     if (!answer.ok() || answer.headers()['content-type'] !== 'image/png') fail(`the icon ${icon.src} is not served`);
+  }
+  // A phone crops a maskable icon to its own shape; without one it shrinks the plain icon
+  // onto a white disc.
+  const maskable = data.icons.find((icon) => icon.purpose.split(' ').includes('maskable'));
+  if (!maskable || maskable.sizes !== '512x512') fail(`no 512 px maskable icon among ${JSON.stringify(data.icons)}`);
+  // Its corners are the plain ground and its middle is the tile: a crop shows a whole tile.
+  const icon = decodePng(fs.readFileSync(path.join(buildDir, maskable.src)));
+  const pixel = (x, y) => [...icon.rgba.subarray((y * icon.width + x) * 4, (y * icon.width + x) * 4 + 3)];
+  const corners = [[2, 2], [509, 2], [2, 509], [509, 509]].map(([x, y]) => pixel(x, y).join(','));
+  if (icon.width !== 512 || new Set(corners).size !== 1 || corners[0] === pixel(256, 256).join(',')) {
+    fail(`the maskable icon is ${icon.width} px with corners ${corners} and middle ${pixel(256, 256)}`);
   }
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kSceneTimeoutMs })
     .catch(() => fail('no service worker took charge of the page'));
@@ -436,6 +648,7 @@ async function main() {
 
     // To a screen reader the canvas is the game, named and described in the language in use.
     await screenReaderView(page);
+    await pageForReaders(page);
     await click(page, 'binding:play');
     await waitForScene(page, 'Selection');
     // The live region reads out the mode selection's title once the scene has come in.
@@ -550,6 +763,8 @@ async function main() {
     await phone.close();
 
     await germanPage(browser, url, errors);
+    await cjkPages(browser, url);
+    await sharedPicture(browser, url, errors);
     await installedAndOffline(browser, url, errors);
     const phoneFps = await strictPhone(strictBrowser, url, errors);
     const throttled = await throttledStart(strictBrowser, url);

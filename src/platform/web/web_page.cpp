@@ -84,6 +84,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void fb_web_back() {
   }
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE int fb_web_load_scene(const char* name) {
+  return name && fb::SceneManager::get().load(name) ? 1 : 0;
+}
+
 namespace fb {
 
 void WebPage::run(float) {

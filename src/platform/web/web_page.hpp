@@ -20,6 +20,9 @@
 // scenarios, or "binding:OPERATION" for the first active button bound to OPERATION.
 //   Module.ccall('fb_web_back', null, [], [])
 // presses and releases the back key, as the phone's back button does.
+//   Module.ccall('fb_web_load_scene', 'number', ['string'], [name])
+// loads a scene at once, as a scenario's load does (1 when there is one of that name), so
+// a test reaches a scene's page-side behaviour without playing the road to it.
 #include <string>
 
 #include "platform/engine.hpp"

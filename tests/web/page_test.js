@@ -413,6 +413,8 @@ async function sharedPicture(browser, url, errors) {
       fail('the page could not load the final scene');
     }
     await waitForScene(page, 'final');
+    await page.waitForTimeout(500);
+    await shot(page, 'web_final.png');  // the drink cut to its glass, as WebGL draws it
     await click(page, 'binding:take');
   };
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });

@@ -32,6 +32,7 @@ const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js
 // The 64 s score and the CJK faces are most of what is over the first budget of 1 MB.
 const kMostBrotliBytes = 1100 * 1000;
 const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
+const kMostSlowFirstFrameMs = 6000;  // over slow 4G, 1.6 Mbit/s with 150 ms of latency
 // At three pixels a point drawn as three it was 30; capped at two, 60 on a quiet machine.
 // A frame rate is a measurement, not a pass mark on a shared machine: it is printed, and
 // checked only when FB_WEB_FPS_CHECK is set (the capped back buffer is checked always).
@@ -344,6 +345,91 @@ async function throttledStart(browser, url) {
   return first;
 }
 
+// The first visit over slow 4G (1.6 Mbit/s with 150 ms of latency). The game's icon and its
+// bar are there within a second; the bar counts every byte of the script, the module and the
+// data (each asked for once), never goes back, and is full only once the last has arrived.
+// Gives the first frame and the time play can be tapped, in ms after navigation.
+async function slowStart(browser, url, errors) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.addInitScript(() => {
+    globalThis.progressLines = [];
+    new MutationObserver(() => {
+      const status = document.getElementById('status');
+      const shown = /^Loading… (\d+) %$/.exec(status ? status.textContent : '');
+      if (shown) globalThis.progressLines.push({ percent: Number(shown[1]), ms: performance.now() });
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+                                                       downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  await page.goto(url);
+  await page.waitForFunction(() => globalThis.fruitblend && globalThis.fruitblend.scenes, null,
+                             { timeout: 4 * kSceneTimeoutMs });
+  const playAt = await (await page.waitForFunction(
+    () => Module.ccall('fb_web_locate', 'string', ['string'], ['binding:play']) && performance.now(), null,
+    { timeout: 4 * kSceneTimeoutMs })).jsonValue();
+  const seen = await page.evaluate(() => {
+    const resources = performance.getEntriesByType('resource');
+    const icon = resources.find((e) => /\/icon-192\.png$/.test(e.name));
+    return {
+      first: globalThis.fruitblend.scenes[0].ms,
+      lines: globalThis.progressLines,
+      counted: gameDownload.total,
+      files: resources.filter((e) => /\/index\.(js|wasm|data)$/.test(e.name))
+        .map((e) => ({ name: e.name.replace(/.*\//, ''), end: e.responseEnd, bytes: e.encodedBodySize })),
+      iconAt: icon ? icon.responseEnd : null,
+      loadingGone: !document.getElementById('loading'),
+    };
+  });
+  await context.close();
+  const names = seen.files.map((f) => f.name).sort().join(' ');
+  if (names !== 'index.data index.js index.wasm') fail(`over slow 4G the page fetched ${names}`);
+  const sent = seen.files.reduce((sum, f) => sum + f.bytes, 0);
+  if (seen.counted !== sent) fail(`the bar counts ${seen.counted} bytes of the ${sent} sent`);
+  if (seen.iconAt === null || seen.iconAt > 1000) fail(`the game's icon arrived at ${seen.iconAt} ms`);
+  if (!seen.loadingGone) fail('the icon and bar stay after the game started');
+  const allIn = Math.max(...seen.files.map((f) => f.end));
+  const percents = seen.lines.map((l) => l.percent);
+  if (percents.length < 10 || percents.some((p, i) => i > 0 && p < percents[i - 1])) {
+    fail(`over slow 4G the bar read ${percents.join(' ')}`);
+  }
+  const full = seen.lines.find((l) => l.percent === 100);
+  if (!full || full.ms < allIn) fail(`the bar was full at ${full && full.ms} ms, the last byte came at ${allIn} ms`);
+  // Half way through the time the files took, the bar is neither at its start nor its end.
+  const middle = seen.lines.filter((l) => l.ms <= allIn / 2).pop();
+  if (!middle || middle.percent < 20 || middle.percent > 80) {
+    fail(`at ${(allIn / 2).toFixed(0)} ms of ${allIn.toFixed(0)} the bar read ${middle && middle.percent} %`);
+  }
+  return { first: seen.first, play: playAt, allIn };
+}
+
+// A phone held on its side shows the screen that asks for it upright, in the page's
+// language; a desktop window of that shape keeps the game.
+async function turnScreen(browser, url, errors) {
+  const phone = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2,
+                                           isMobile: true, hasTouch: true, locale: 'de-DE' });
+  const page = await phone.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  await waitForScene(page, 'MainMenu');
+  const turn = page.locator('#turn');
+  if (!await turn.isVisible()) fail('a phone on its side does not show the turn screen');
+  const line = await page.locator('#turn-text').textContent();
+  if (line !== 'Dreh dein Handy hochkant, um zu spielen') fail(`the German turn screen reads "${line}"`);
+  await shot(page, 'web_phone_landscape.png');
+  await phone.close();
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const wide = await desktop.newPage();
+  wide.on('pageerror', (e) => errors.push(String(e)));
+  await wide.goto(url);
+  await waitForScene(wide, 'MainMenu');
+  if (await wide.locator('#turn').isVisible()) fail('a 1280x720 desktop window shows the turn screen');
+  await desktop.close();
+}
+
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const server = await serve();
@@ -494,6 +580,8 @@ async function main() {
     await installedAndOffline(browser, url, errors);
     const phoneFps = await strictPhone(strictBrowser, url, errors);
     const throttled = await throttledStart(strictBrowser, url);
+    const slow = await slowStart(strictBrowser, url, errors);
+    await turnScreen(browser, url, errors);
 
     if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     if (missing.length) fail(`the page asked for files the build has not: ${missing.join(', ')}`);
@@ -503,10 +591,13 @@ async function main() {
     console.log(`web test: first frame at ${timing.first.toFixed(0)} ms, first main menu frame at ` +
                 `${timing.menu.toFixed(0)} ms after navigation`);
     console.log(`web test: over 20 Mbit/s and 40 ms: first frame at ${throttled.toFixed(0)} ms`);
+    console.log(`web test: over slow 4G (1.6 Mbit/s and 150 ms): the last byte at ${slow.allIn.toFixed(0)} ms, ` +
+                `first frame at ${slow.first.toFixed(0)} ms, play tappable at ${slow.play.toFixed(0)} ms`);
     console.log(`web test: ${phoneFps.toFixed(1)} fps on a 3x phone screen`);
     console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
     console.log(`web test: "ads" ${firstAds} at the first menu, ${adsBefore} before the reload, ${adsAfter} after`);
     if (size.brotli > kMostBrotliBytes) fail(`the page is ${size.brotli} bytes brotli, more than ${kMostBrotliBytes}`);
+    if (slow.first > kMostSlowFirstFrameMs) fail(`over slow 4G the first frame came after ${slow.first} ms`);
     if (throttled > kMostFirstFrameMs) fail(`the first frame came after ${throttled} ms, later than ${kMostFirstFrameMs}`);
     if (process.env.FB_WEB_FPS_CHECK && phoneFps < kLeastPhoneFps) fail(`${phoneFps.toFixed(1)} fps on a 3x screen, fewer than ${kLeastPhoneFps}`);
     console.log('web test: passed');

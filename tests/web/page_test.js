@@ -32,7 +32,12 @@ const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js
 // The 64 s score and the CJK faces are most of what is over the first budget of 1 MB.
 const kMostBrotliBytes = 1100 * 1000;
 const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
-const kMostSlowFirstFrameMs = 6000;  // over slow 4G, 1.6 Mbit/s with 150 ms of latency
+// Slow 4G: 1.6 Mbit/s with 150 ms of latency. The game's files come side by side from the
+// start, so they are all in a few round trips after their bytes take at that rate; the game
+// draws within a second of the last.
+const kSlowBytesPerSecond = 1.6e6 / 8;
+const kMostSlowRoundTripsMs = 800;
+const kMostStartAfterDownloadMs = 1000;
 // At three pixels a point drawn as three it was 30; capped at two, 60 on a quiet machine.
 // A frame rate is a measurement, not a pass mark on a shared machine: it is printed, and
 // checked only when FB_WEB_FPS_CHECK is set (the capped back buffer is checked always).
@@ -364,8 +369,12 @@ async function slowStart(browser, url, errors) {
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
-                                                       downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+                                                       downloadThroughput: kSlowBytesPerSecond,
+                                                       uploadThroughput: 0.75e6 / 8 });
   await page.goto(url);
+  await page.waitForFunction(() => globalThis.progressLines.some((l) => l.percent >= 30), null,
+                             { timeout: kSceneTimeoutMs });
+  await shot(page, 'web_loading.png');
   await page.waitForFunction(() => globalThis.fruitblend && globalThis.fruitblend.scenes, null,
                              { timeout: 4 * kSceneTimeoutMs });
   const playAt = await (await page.waitForFunction(
@@ -379,7 +388,8 @@ async function slowStart(browser, url, errors) {
       lines: globalThis.progressLines,
       counted: gameDownload.total,
       files: resources.filter((e) => /\/index\.(js|wasm|data)$/.test(e.name))
-        .map((e) => ({ name: e.name.replace(/.*\//, ''), end: e.responseEnd, bytes: e.encodedBodySize })),
+        .map((e) => ({ name: e.name.replace(/.*\//, ''), start: e.startTime, end: e.responseEnd,
+                       bytes: e.encodedBodySize })),
       iconAt: icon ? icon.responseEnd : null,
       loadingGone: !document.getElementById('loading'),
     };
@@ -391,7 +401,18 @@ async function slowStart(browser, url, errors) {
   if (seen.counted !== sent) fail(`the bar counts ${seen.counted} bytes of the ${sent} sent`);
   if (seen.iconAt === null || seen.iconAt > 1000) fail(`the game's icon arrived at ${seen.iconAt} ms`);
   if (!seen.loadingGone) fail('the icon and bar stay after the game started');
+  const file = Object.fromEntries(seen.files.map((f) => [f.name, f]));
+  if (file['index.wasm'].start > file['index.js'].end || file['index.data'].start > file['index.js'].end) {
+    fail(`the module and the data were asked for only once the script was in: ${JSON.stringify(seen.files)}`);
+  }
   const allIn = Math.max(...seen.files.map((f) => f.end));
+  const leastMs = 1000 * sent / kSlowBytesPerSecond;
+  if (allIn > leastMs + kMostSlowRoundTripsMs) {
+    fail(`the last byte came at ${allIn.toFixed(0)} ms, the bytes alone take ${leastMs.toFixed(0)} ms`);
+  }
+  if (seen.first > allIn + kMostStartAfterDownloadMs) {
+    fail(`the first frame came at ${seen.first.toFixed(0)} ms, the last byte at ${allIn.toFixed(0)} ms`);
+  }
   const percents = seen.lines.map((l) => l.percent);
   if (percents.length < 10 || percents.some((p, i) => i > 0 && p < percents[i - 1])) {
     fail(`over slow 4G the bar read ${percents.join(' ')}`);
@@ -597,7 +618,6 @@ async function main() {
     console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
     console.log(`web test: "ads" ${firstAds} at the first menu, ${adsBefore} before the reload, ${adsAfter} after`);
     if (size.brotli > kMostBrotliBytes) fail(`the page is ${size.brotli} bytes brotli, more than ${kMostBrotliBytes}`);
-    if (slow.first > kMostSlowFirstFrameMs) fail(`over slow 4G the first frame came after ${slow.first} ms`);
     if (throttled > kMostFirstFrameMs) fail(`the first frame came after ${throttled} ms, later than ${kMostFirstFrameMs}`);
     if (process.env.FB_WEB_FPS_CHECK && phoneFps < kLeastPhoneFps) fail(`${phoneFps.toFixed(1)} fps on a 3x screen, fewer than ${kLeastPhoneFps}`);
     console.log('web test: passed');

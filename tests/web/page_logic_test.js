@@ -164,7 +164,7 @@ const tests = {
     // Unpacked and packed sizes: the second file is three quarters of what crosses the network.
     const progress = page.fbByteProgress({ a: [400, 100], b: [1200, 300] }, (f) => seen.push(f));
     assert.strictEqual(progress.total, 400);
-    for (const [name, bytes, fraction] of [['a', 200, 0.125], ['b', 600, 0.5], ['a', 200, 0.5 + 399 / 400 / 4],
+    for (const [name, bytes, fraction] of [['a', 200, 0.125], ['b', 600, 0.5], ['a', 200, 399 / 400 / 4 + 0.375],
                                            ['b', 600, 399 / 400 / 4 + 1199 / 1200 * 0.75]]) {
       progress.arrived(name, bytes);
       assert.ok(Math.abs(seen[seen.length - 1] - fraction) < 1e-9, `after ${bytes} more of ${name}: ${seen.pop()}`);

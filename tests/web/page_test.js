@@ -352,13 +352,19 @@ async function throttledStart(browser, url) {
 
 // The first visit over slow 4G (1.6 Mbit/s with 150 ms of latency). The game's icon and its
 // bar are there within a second; the bar counts every byte of the script, the module and the
-// data (each asked for once), never goes back, and is full only once the last has arrived.
-// Gives the first frame and the time play can be tapped, in ms after navigation.
+// data (each asked for once), never goes back, and is full only once the last has arrived;
+// the service worker, which fetches them all again, comes after. Gives the first frame and
+// the time play can be tapped, in ms after navigation.
 async function slowStart(browser, url, errors) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
   const page = await context.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.addInitScript(() => {
+    const register = ServiceWorkerContainer.prototype.register;
+    ServiceWorkerContainer.prototype.register = function (...args) {
+      globalThis.workerAt = performance.now();
+      return register.apply(this, args);
+    };
     globalThis.progressLines = [];
     new MutationObserver(() => {
       const status = document.getElementById('status');
@@ -392,6 +398,7 @@ async function slowStart(browser, url, errors) {
                        bytes: e.encodedBodySize })),
       iconAt: icon ? icon.responseEnd : null,
       loadingGone: !document.getElementById('loading'),
+      workerAt: globalThis.workerAt,
     };
   });
   await context.close();
@@ -406,6 +413,8 @@ async function slowStart(browser, url, errors) {
     fail(`the module and the data were asked for only once the script was in: ${JSON.stringify(seen.files)}`);
   }
   const allIn = Math.max(...seen.files.map((f) => f.end));
+  // The service worker fetches every file again as it installs: not while the page's own are on the way.
+  if (!(seen.workerAt >= allIn)) fail(`the service worker was registered at ${seen.workerAt} ms, before the last byte`);
   const leastMs = 1000 * sent / kSlowBytesPerSecond;
   if (allIn > leastMs + kMostSlowRoundTripsMs) {
     fail(`the last byte came at ${allIn.toFixed(0)} ms, the bytes alone take ${leastMs.toFixed(0)} ms`);

@@ -10,9 +10,12 @@
 // back button is the game's back key; a hidden page runs no frames and plays no sound; a
 // reload with no network still plays; in a browser that wants a gesture for sound, the
 // first tap starts it; a throw buzzes the phone. Screenshots of the main menu, the fruit
-// selection, the minigame and a phone's screens go to the shot folder. Prints and checks
-// the download (raw, gzip and brotli, as the build packed it), the time to the first frame
-// over a throttled network, the frame rate on a 3x screen and the module's memory.
+// selection, the minigame and a phone's screens go to the shot folder. Over slow 4G the
+// game's icon and a bar of every byte downloaded show first; a phone on its side asks to be
+// turned upright, a desktop window of that shape does not; a missing module is reported on
+// the page. Prints and checks the download (raw, gzip and brotli, as the build packed it),
+// the time to the first frame over throttled networks, the frame rate on a 3x screen and
+// the module's memory.
 //   node page_test.js BUILD_DIR SHOT_DIR     (CHROMIUM: the browser binary)
 'use strict';
 const fs = require('fs');
@@ -436,6 +439,23 @@ async function slowStart(browser, url, errors) {
   return { first: seen.first, play: playAt, allIn };
 }
 
+// A module the server does not have: the page says the game stopped and why, with no error
+// of its own left unhandled.
+async function brokenDownload(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  await context.route('**/index.wasm', (route) => route.fulfill({ status: 404, body: '' }));
+  const page = await context.newPage();
+  const thrown = [];
+  page.on('pageerror', (e) => thrown.push(String(e)));
+  await page.goto(url);
+  await page.waitForFunction(() => /^Fruit Blend stopped: .*index\.wasm: 404/.test(
+    document.getElementById('status').textContent), null, { timeout: kSceneTimeoutMs })
+    .catch(async () => fail(`with no module the page reads "${await page.locator('#status').textContent()}"`));
+  await page.waitForTimeout(300);
+  if (thrown.length) fail(`with no module the page threw ${thrown.join('; ')}`);
+  await context.close();
+}
+
 // A phone held on its side shows the screen that asks for it upright, in the page's
 // language; a desktop window of that shape keeps the game.
 async function turnScreen(browser, url, errors) {
@@ -612,6 +632,7 @@ async function main() {
     const throttled = await throttledStart(strictBrowser, url);
     const slow = await slowStart(strictBrowser, url, errors);
     await turnScreen(browser, url, errors);
+    await brokenDownload(browser, url);
 
     if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     if (missing.length) fail(`the page asked for files the build has not: ${missing.join(', ')}`);

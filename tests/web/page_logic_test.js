@@ -159,6 +159,66 @@ const tests = {
     assert.strictEqual(page.fbLoadingLine('Running...'), 'Running...');
     assert.strictEqual(page.fbLoadingLine(''), '');
   },
+  'the byte progress weighs each file by its packed size and is full only when every file is in'() {
+    const seen = [];
+    // Unpacked and packed sizes: the second file is three quarters of what crosses the network.
+    const progress = page.fbByteProgress({ a: [400, 100], b: [1200, 300] }, (f) => seen.push(f));
+    assert.strictEqual(progress.total, 400);
+    for (const [name, bytes, fraction] of [['a', 200, 0.125], ['b', 600, 0.5], ['a', 200, 399 / 400 / 4 + 0.375],
+                                           ['b', 600, 399 / 400 / 4 + 1199 / 1200 * 0.75]]) {
+      progress.arrived(name, bytes);
+      assert.ok(Math.abs(seen[seen.length - 1] - fraction) < 1e-9, `after ${bytes} more of ${name}: ${seen.pop()}`);
+    }
+    assert.strictEqual(page.fbLoadingPercent(progress.fraction()), 'Loading… 99 %', 'every byte counted, none ended');
+    progress.finished('a');
+    assert.ok(progress.fraction() < 1, 'one file still open');
+    progress.finished('b');
+    assert.strictEqual(progress.fraction(), 1);
+    assert.strictEqual(page.fbLoadingPercent(progress.fraction()), 'Loading… 100 %');
+  },
+  'the loading line shows a whole percentage of the fraction'() {
+    for (const [fraction, line] of [[0, 'Loading… 0 %'], [0.256, 'Loading… 25 %'], [0.999, 'Loading… 99 %'],
+                                    [1, 'Loading… 100 %'], [1.5, 'Loading… 100 %'], [-1, 'Loading… 0 %']]) {
+      assert.strictEqual(page.fbLoadingPercent(fraction), line);
+    }
+  },
+  async 'a counted fetch tells each piece and the end, and keeps the bytes and their type'() {
+    const pieces = [new Uint8Array([1, 2, 3]), new Uint8Array([4, 5])];
+    const body = new ReadableStream({
+      start(controller) { pieces.forEach((p) => controller.enqueue(p)); controller.close(); },
+    });
+    const asked = [];
+    const fetchFn = (url, options) => {
+      asked.push([url, options.credentials]);
+      return Promise.resolve(new Response(body, { headers: { 'Content-Type': 'application/wasm' } }));
+    };
+    const counts = [];
+    let ended = 0;
+    const response = await page.fbCountedFetch(fetchFn, 'index.wasm', (n) => counts.push(n), () => { ended += 1; });
+    assert.strictEqual(response.headers.get('Content-Type'), 'application/wasm');
+    assert.deepStrictEqual([...new Uint8Array(await response.arrayBuffer())], [1, 2, 3, 4, 5]);
+    assert.deepStrictEqual(counts, [3, 2]);
+    assert.strictEqual(ended, 1);
+    assert.deepStrictEqual(asked, [['index.wasm', 'same-origin']]);
+    const missing = () => Promise.resolve(new Response('', { status: 404, statusText: 'Not Found' }));
+    await assert.rejects(page.fbCountedFetch(missing, 'index.data', () => {}, () => {}), /index\.data: 404/);
+  },
+  async 'the module compiles as it streams when served as application/wasm, from the whole file otherwise'() {
+    // The smallest module: the magic number and version 1.
+    const bytes = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0]);
+    for (const [type, way] of [['application/wasm', 'streaming'], ['application/octet-stream', 'whole'],
+                               [null, 'whole']]) {
+      const used = [];
+      const wasm = {
+        compileStreaming: (r) => { used.push('streaming'); return WebAssembly.compileStreaming(r); },
+        compile: (b) => { used.push('whole'); return WebAssembly.compile(b); },
+      };
+      const headers = type ? { 'Content-Type': type } : {};
+      const module = await page.fbCompileModule(wasm, new Response(bytes, { headers }));
+      assert.ok(module instanceof WebAssembly.Module);
+      assert.deepStrictEqual(used, [way], `served as ${type}`);
+    }
+  },
   'the live region adds each text as a line of its own, a repeated one too, and keeps the last few'() {
     const doc = new Doc();
     const region = doc.createElement('div');

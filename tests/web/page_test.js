@@ -15,9 +15,11 @@
 // selection, the minigame and a phone's screens go to the shot folder. The sound is Web
 // Audio's alone: no ScriptProcessorNode is ever made, a buffer source plays after the
 // first tap, and the music's source plays on through the scene changes, never stopped or
-// started again. Prints and checks
-// the download (raw, gzip and brotli, as the build packed it), the time to the first frame
-// over a throttled network, the frame rate on a 3x screen and the module's memory.
+// started again. Over slow 4G the game's icon and a bar of every byte downloaded show
+// first; a phone on its side asks to be turned upright, a desktop window of that shape
+// does not; a missing module is reported on the page. Prints and checks the download (raw,
+// gzip and brotli, as the build packed it), the time to the first frame over throttled
+// networks, the frame rate on a 3x screen and the module's memory.
 //   node page_test.js BUILD_DIR SHOT_DIR     (CHROMIUM: the browser binary)
 'use strict';
 const fs = require('fs');
@@ -38,6 +40,12 @@ const kShipped = ['index.html', 'index.js', 'index.wasm', 'index.data', 'page.js
 // over the first budget of 1 MB.
 const kMostBrotliBytes = 1180 * 1000;
 const kMostFirstFrameMs = 1500;  // over 20 Mbit/s with 40 ms of latency
+// Slow 4G: 1.6 Mbit/s with 150 ms of latency. The game's files come side by side from the
+// start, so they are all in a few round trips after their bytes take at that rate; the game
+// draws within a second of the last.
+const kSlowBytesPerSecond = 1.6e6 / 8;
+const kMostSlowRoundTripsMs = 800;
+const kMostStartAfterDownloadMs = 1000;
 // At three pixels a point drawn as three it was 30; capped at two, 60 on a quiet machine.
 // A frame rate is a measurement, not a pass mark on a shared machine: it is printed, and
 // checked only when FB_WEB_FPS_CHECK is set (the capped back buffer is checked always).
@@ -606,6 +614,133 @@ async function throttledStart(browser, url) {
   return first;
 }
 
+// The first visit over slow 4G (1.6 Mbit/s with 150 ms of latency). The game's icon and its
+// bar are there within a second; the bar counts every byte of the script, the module and the
+// data (each asked for once), never goes back, and is full only once the last has arrived;
+// the service worker, which fetches them all again, comes after. Gives the first frame and
+// the time play can be tapped, in ms after navigation.
+async function slowStart(browser, url, errors) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.addInitScript(() => {
+    const register = ServiceWorkerContainer.prototype.register;
+    ServiceWorkerContainer.prototype.register = function (...args) {
+      globalThis.workerAt = performance.now();
+      return register.apply(this, args);
+    };
+    globalThis.progressLines = [];
+    new MutationObserver(() => {
+      const status = document.getElementById('status');
+      const shown = /^Loading… (\d+) %$/.exec(status ? status.textContent : '');
+      if (shown) globalThis.progressLines.push({ percent: Number(shown[1]), ms: performance.now() });
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+                                                       downloadThroughput: kSlowBytesPerSecond,
+                                                       uploadThroughput: 0.75e6 / 8 });
+  await page.goto(url);
+  await page.waitForFunction(() => globalThis.progressLines.some((l) => l.percent >= 30), null,
+                             { timeout: kSceneTimeoutMs });
+  await shot(page, 'web_loading.png');
+  await page.waitForFunction(() => globalThis.fruitblend && globalThis.fruitblend.scenes, null,
+                             { timeout: 4 * kSceneTimeoutMs });
+  const playAt = await (await page.waitForFunction(
+    () => Module.ccall('fb_web_locate', 'string', ['string'], ['binding:play']) && performance.now(), null,
+    { timeout: 4 * kSceneTimeoutMs })).jsonValue();
+  const seen = await page.evaluate(() => {
+    const resources = performance.getEntriesByType('resource');
+    const icon = resources.find((e) => /\/icon-192\.png$/.test(e.name));
+    return {
+      first: globalThis.fruitblend.scenes[0].ms,
+      lines: globalThis.progressLines,
+      counted: gameDownload.total,
+      files: resources.filter((e) => /\/index\.(js|wasm|data)$/.test(e.name))
+        .map((e) => ({ name: e.name.replace(/.*\//, ''), start: e.startTime, end: e.responseEnd,
+                       bytes: e.encodedBodySize })),
+      iconAt: icon ? icon.responseEnd : null,
+      loadingGone: !document.getElementById('loading'),
+      workerAt: globalThis.workerAt,
+    };
+  });
+  await context.close();
+  const names = seen.files.map((f) => f.name).sort().join(' ');
+  if (names !== 'index.data index.js index.wasm') fail(`over slow 4G the page fetched ${names}`);
+  const sent = seen.files.reduce((sum, f) => sum + f.bytes, 0);
+  if (seen.counted !== sent) fail(`the bar counts ${seen.counted} bytes of the ${sent} sent`);
+  if (seen.iconAt === null || seen.iconAt > 1000) fail(`the game's icon arrived at ${seen.iconAt} ms`);
+  if (!seen.loadingGone) fail('the icon and bar stay after the game started');
+  const file = Object.fromEntries(seen.files.map((f) => [f.name, f]));
+  if (file['index.wasm'].start > file['index.js'].end || file['index.data'].start > file['index.js'].end) {
+    fail(`the module and the data were asked for only once the script was in: ${JSON.stringify(seen.files)}`);
+  }
+  const allIn = Math.max(...seen.files.map((f) => f.end));
+  // The service worker fetches every file again as it installs: not while the page's own are on the way.
+  if (!(seen.workerAt >= allIn)) fail(`the service worker was registered at ${seen.workerAt} ms, before the last byte`);
+  const leastMs = 1000 * sent / kSlowBytesPerSecond;
+  if (allIn > leastMs + kMostSlowRoundTripsMs) {
+    fail(`the last byte came at ${allIn.toFixed(0)} ms, the bytes alone take ${leastMs.toFixed(0)} ms`);
+  }
+  if (seen.first > allIn + kMostStartAfterDownloadMs) {
+    fail(`the first frame came at ${seen.first.toFixed(0)} ms, the last byte at ${allIn.toFixed(0)} ms`);
+  }
+  const percents = seen.lines.map((l) => l.percent);
+  if (percents.length < 10 || percents.some((p, i) => i > 0 && p < percents[i - 1])) {
+    fail(`over slow 4G the bar read ${percents.join(' ')}`);
+  }
+  const full = seen.lines.find((l) => l.percent === 100);
+  if (!full || full.ms < allIn) fail(`the bar was full at ${full && full.ms} ms, the last byte came at ${allIn} ms`);
+  // Half way through the time the files took, the bar is neither at its start nor its end.
+  const middle = seen.lines.filter((l) => l.ms <= allIn / 2).pop();
+  if (!middle || middle.percent < 20 || middle.percent > 80) {
+    fail(`at ${(allIn / 2).toFixed(0)} ms of ${allIn.toFixed(0)} the bar read ${middle && middle.percent} %`);
+  }
+  return { first: seen.first, play: playAt, allIn };
+}
+
+// A module the server does not have: the page says the game stopped and why, with no error
+// of its own left unhandled.
+async function brokenDownload(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  await context.route('**/index.wasm', (route) => route.fulfill({ status: 404, body: '' }));
+  const page = await context.newPage();
+  const thrown = [];
+  page.on('pageerror', (e) => thrown.push(String(e)));
+  await page.goto(url);
+  await page.waitForFunction(() => /^Fruit Blend stopped: .*index\.wasm: 404/.test(
+    document.getElementById('status').textContent), null, { timeout: kSceneTimeoutMs })
+    .catch(async () => fail(`with no module the page reads "${await page.locator('#status').textContent()}"`));
+  await page.waitForTimeout(300);
+  if (thrown.length) fail(`with no module the page threw ${thrown.join('; ')}`);
+  await context.close();
+}
+
+// A phone held on its side shows the screen that asks for it upright, in the page's
+// language; a desktop window of that shape keeps the game.
+async function turnScreen(browser, url, errors) {
+  const phone = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 2,
+                                           isMobile: true, hasTouch: true, locale: 'de-DE' });
+  const page = await phone.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  await waitForScene(page, 'MainMenu');
+  const turn = page.locator('#turn');
+  if (!await turn.isVisible()) fail('a phone on its side does not show the turn screen');
+  const line = await page.locator('#turn-text').textContent();
+  if (line !== 'Dreh dein Handy hochkant, um zu spielen') fail(`the German turn screen reads "${line}"`);
+  await shot(page, 'web_phone_landscape.png');
+  await phone.close();
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const wide = await desktop.newPage();
+  wide.on('pageerror', (e) => errors.push(String(e)));
+  await wide.goto(url);
+  await waitForScene(wide, 'MainMenu');
+  if (await wide.locator('#turn').isVisible()) fail('a 1280x720 desktop window shows the turn screen');
+  await desktop.close();
+}
+
 async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const server = await serve();
@@ -770,6 +905,9 @@ async function main() {
     await installedAndOffline(browser, url, errors);
     const phoneFps = await strictPhone(strictBrowser, url, errors);
     const throttled = await throttledStart(strictBrowser, url);
+    const slow = await slowStart(strictBrowser, url, errors);
+    await turnScreen(browser, url, errors);
+    await brokenDownload(browser, url);
 
     if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
     if (missing.length) fail(`the page asked for files the build has not: ${missing.join(', ')}`);
@@ -779,6 +917,8 @@ async function main() {
     console.log(`web test: first frame at ${timing.first.toFixed(0)} ms, first main menu frame at ` +
                 `${timing.menu.toFixed(0)} ms after navigation`);
     console.log(`web test: over 20 Mbit/s and 40 ms: first frame at ${throttled.toFixed(0)} ms`);
+    console.log(`web test: over slow 4G (1.6 Mbit/s and 150 ms): the last byte at ${slow.allIn.toFixed(0)} ms, ` +
+                `first frame at ${slow.first.toFixed(0)} ms, play tappable at ${slow.play.toFixed(0)} ms`);
     console.log(`web test: ${phoneFps.toFixed(1)} fps on a 3x phone screen`);
     console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
     console.log(`web test: longest main-thread task from the menu into the minigame ${longestTask.toFixed(0)} ms`);

@@ -75,6 +75,92 @@ function fbLoadingLine(text) {
   return 'Loading… ' + percent + ' %';
 }
 
+// The page's downloads as one byte progress, 0 to 1. sizes gives each file's [unpacked,
+// packed] bytes (the build writes them into the page): a file's share of the bar is its
+// packed size, what crosses the network, and it fills as its unpacked bytes arrive (the
+// browser unpacks as it reads). A file is whole only once its last byte is in, so the bar
+// is full only when every file has arrived. onChange(fraction) is told of each step.
+function fbByteProgress(sizes, onChange) {
+  var names = Object.keys(sizes);
+  var arrived = {};
+  var finished = {};
+  var total = 0;
+  names.forEach(function (name) { arrived[name] = 0; total += sizes[name][1]; });
+  var fraction = function () {
+    if (total <= 0) return names.every(function (name) { return finished[name]; }) ? 1 : 0;
+    var sum = 0;
+    names.forEach(function (name) {
+      var unpacked = sizes[name][0];
+      var part = finished[name] ? 1 : Math.min(arrived[name], unpacked - 1) / unpacked;
+      sum += Math.max(0, part) * sizes[name][1];
+    });
+    return sum / total;
+  };
+  return {
+    total: total,
+    fraction: fraction,
+    arrived: function (name, bytes) { arrived[name] += bytes; onChange(fraction()); },
+    finished: function (name) { finished[name] = true; onChange(fraction()); },
+  };
+}
+
+// The loading line for a fraction of the download: under 100 % until it is all in.
+function fbLoadingPercent(fraction) {
+  return 'Loading… ' + Math.floor(100 * Math.min(1, Math.max(0, fraction))) + ' %';
+}
+
+// Fetches url and tells onBytes(n) of each piece as it arrives and onDone() after the last.
+// Gives a response of the same bytes and headers: its type is what lets the browser compile
+// a module while it streams in.
+function fbCountedFetch(fetchFn, url, onBytes, onDone) {
+  return fetchFn(url, { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
+    var reader = response.body.getReader();
+    var counted = new ReadableStream({
+      pull: function (controller) {
+        return reader.read().then(function (piece) {
+          if (piece.done) {
+            onDone();
+            controller.close();
+            return;
+          }
+          onBytes(piece.value.byteLength);
+          controller.enqueue(piece.value);
+        });
+      },
+      cancel: function (why) { return reader.cancel(why); },
+    });
+    return new Response(counted, { status: response.status, statusText: response.statusText,
+                                   headers: response.headers });
+  });
+}
+
+// Compiles the module as it streams in when the server names it application/wasm (a
+// browser refuses to stream anything else); from the whole file otherwise.
+function fbCompileModule(wasm, response) {
+  var type = response.headers.get('Content-Type') || '';
+  if (wasm.compileStreaming && /^application\/wasm\b/.test(type)) return wasm.compileStreaming(response);
+  return response.arrayBuffer().then(function (bytes) { return wasm.compile(bytes); });
+}
+
+// The game's three files, asked for at once (the shell's preload links have them on their
+// way before this runs): files names the script, the module and the data; sizes is as in
+// fbByteProgress. Gives promises of the compiled module, the data's bytes and the script's
+// text, and the bytes the download counts.
+function fbLoadGame(fetchFn, wasm, files, sizes, onProgress) {
+  var progress = fbByteProgress(sizes, onProgress);
+  var counted = function (name) {
+    return fbCountedFetch(fetchFn, name, function (n) { progress.arrived(name, n); },
+                          function () { progress.finished(name); });
+  };
+  return {
+    module: counted(files.module).then(function (response) { return fbCompileModule(wasm, response); }),
+    data: counted(files.data).then(function (response) { return response.arrayBuffer(); }),
+    script: counted(files.script).then(function (response) { return response.text(); }),
+    total: progress.total,
+  };
+}
+
 // The live region a screen reader reads the game's announcements from (a scene's title, a
 // hint, a toast, the score): each text a paragraph of its own added at the end, so a text
 // said twice is read twice. Only the last `keep` stay: the region is never read as a whole.
@@ -146,6 +232,8 @@ if (typeof module !== 'undefined' && module.exports && typeof window === 'undefi
   module.exports = { fbActivationEvents: fbActivationEvents, fbUnlockSoundOnGesture: fbUnlockSoundOnGesture,
                      fbPauseWhenHidden: fbPauseWhenHidden, fbBackButtonAsBackKey: fbBackButtonAsBackKey,
                      fbLoadingLine: fbLoadingLine, fbCapPixelRatio: fbCapPixelRatio, fbLiveRegion: fbLiveRegion,
+                     fbByteProgress: fbByteProgress, fbLoadingPercent: fbLoadingPercent,
+                     fbCountedFetch: fbCountedFetch, fbCompileModule: fbCompileModule, fbLoadGame: fbLoadGame,
                      fbPageLanguage: fbPageLanguage, fbOfferPlayAgain: fbOfferPlayAgain,
                      fbKeysToPageAfterQuit: fbKeysToPageAfterQuit };
 }

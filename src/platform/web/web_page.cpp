@@ -34,9 +34,11 @@ EM_JS(void, fb_web_page_quit, (), {
 });
 
 // The page's own texts in the language in use: the game's name (the canvas's accessible
-// name), the keys that play it (its description), and what it shows after quit.
+// name), the keys that play it (its description), what it shows after quit, and the line
+// that asks for a phone on its side to be turned upright.
 EM_JS(void, fb_web_page_language,
-      (const char* code, const char* name, const char* keys, const char* thanks, const char* playAgain), {
+      (const char* code, const char* name, const char* keys, const char* thanks, const char* playAgain,
+       const char* turn), {
         var page = globalThis.fruitblend = globalThis.fruitblend || {};
         page.lang = UTF8ToString(code);
         if (Module.onLanguage) {
@@ -45,7 +47,8 @@ EM_JS(void, fb_web_page_language,
             name : UTF8ToString(name),
             keys : UTF8ToString(keys),
             thanks : UTF8ToString(thanks),
-            playAgain : UTF8ToString(playAgain)
+            playAgain : UTF8ToString(playAgain),
+            turn : UTF8ToString(turn)
           });
         }
       });
@@ -111,7 +114,8 @@ void WebPage::tellLanguage() {
   const Translations& texts = Translations::get();
   language_ = texts.current();
   fb_web_page_language(texts.language().code, texts.text("Fruit Blend").c_str(), texts.text(kKeys).c_str(),
-                       texts.text("Thanks for playing!").c_str(), texts.text("Play again").c_str());
+                       texts.text("Thanks for playing!").c_str(), texts.text("Play again").c_str(),
+                       texts.text("Turn your phone upright to play").c_str());
 }
 
 void WebPage::reportExit(int code) { fb_web_page_exit(code); }

@@ -19,7 +19,9 @@
 // first; a phone on its side asks to be turned upright, a desktop window of that shape
 // does not; a missing module is reported on the page. Prints and checks the download (raw,
 // gzip and brotli, as the build packed it), the time to the first frame over throttled
-// networks, the frame rate on a 3x screen and the module's memory.
+// networks, the frame rate on a 3x screen and the module's memory; on a phone with its main
+// thread slowed down, the longest task into the minigame (4x) and the frame rates of the menu
+// and the minigame (6x), and the page's memory after the whole drink road.
 //   node page_test.js BUILD_DIR SHOT_DIR     (CHROMIUM: the browser binary)
 'use strict';
 const fs = require('fs');
@@ -53,6 +55,15 @@ const kLeastPhoneFps = 50;
 // The loading screen prepares the next scene a few milliseconds a frame, so no scene
 // change holds the page for longer than this (a measurement too: checked with the frame rate).
 const kMostTaskMs = 50;
+// A slow phone, as Chromium makes one by slowing the page's main thread down: with it six
+// times slower the menu and the minigame still draw at this rate, and four times slower no
+// task on the way from the menu into the minigame takes longer than this. Measurements too.
+const kLeastSlowPhoneFps = 55;
+const kMostSlowPhoneTaskMs = 150;
+// What the page holds after the whole drink road and three visits to the minigame: the
+// module's memory and the browser's figure for the rest (script, canvas, page) or, where it
+// gives none, the JavaScript heap. A measurement too: checked with the frame rate.
+const kMostPageBytes = 48 * 1048576;
 const kSceneTimeoutMs = 30000;
 const consoleLines = [];  // the page's console, shown when the test fails
 
@@ -563,9 +574,7 @@ async function strictPhone(browser, url, errors) {
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   if (canvas[0] !== 780 || canvas[1] !== 1688) fail(`the 3x phone's canvas draws ${canvas.join('x')}, not 780x1688`);
   await page.waitForTimeout(1000);  // the menu's first frames upload its pictures
-  // The best of three seconds: builds beside the test on the same machine take frames away.
-  let rate = 0;
-  for (let i = 0; i < 3; ++i) rate = Math.max(rate, await fps(page, 1000));
+  const rate = await bestFps(page);
   await shot(page, 'web_phone3_main_menu.png');
   await touch(page, 'binding:play');
   await waitForScene(page, 'Selection');
@@ -717,6 +726,103 @@ async function brokenDownload(browser, url) {
   await context.close();
 }
 
+// Loads a scene straight, as a scenario's load does, and waits for it to draw.
+async function loadScene(page, name) {
+  if (await page.evaluate((n) => Module.ccall('fb_web_load_scene', 'number', ['string'], [n]), name) !== 1) {
+    fail(`the page could not load the scene ${name}`);
+  }
+  await waitForScene(page, name);
+}
+
+// The best of three one-second frame rates: builds beside the test on the same machine take
+// frames away.
+async function bestFps(page) {
+  let rate = 0;
+  for (let i = 0; i < 3; ++i) rate = Math.max(rate, await fps(page, 1000));
+  return rate;
+}
+
+// A phone as a slow one is: its main thread slowed down by cdp (Chromium's CPU throttling,
+// 1 for none).
+const slowDown = (cdp, rate) => cdp.send('Emulation.setCPUThrottlingRate', { rate });
+
+// What the page holds once it has been everywhere: the module's memory (it only grows, so
+// this is the most it took), the JavaScript heap after a garbage collection, and the
+// browser's own figure for the page where it gives one (only to a cross-origin isolated
+// page, which the document's headers here make it). Bytes; userAgent null where not given.
+async function pageMemory(page, cdp) {
+  await cdp.send('HeapProfiler.collectGarbage');
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  const module = await page.evaluate(() => wasmMemory.buffer.byteLength);
+  const userAgent = await page.evaluate(() => {
+    if (!globalThis.crossOriginIsolated || !performance.measureUserAgentSpecificMemory) return null;
+    const late = new Promise((resolve) => setTimeout(() => resolve(null), 5000));
+    return Promise.race([performance.measureUserAgentSpecificMemory().then((m) => m.bytes), late]);
+  });
+  return { module, jsHeap: heap.usedSize, userAgent };
+}
+
+// A phone slowed down on its main thread: at four times, the longest task over the menu ->
+// mode selection -> minigame changes (and the slowest frame the game logged on the way, which
+// says where its time went); at six times, the frame rates of the minigame and the main menu;
+// then at full speed the whole drink road (menu, mode selection and fruit selection by taps,
+// making, glass, decoration and final loaded straight) and two more visits to the minigame,
+// after which the page's memory is read.
+async function slowPhone(browser, url, errors) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                                             isMobile: true, hasTouch: true });
+  const isolated = { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' };
+  await context.route((u) => u.href === url, async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, headers: { ...response.headers(), ...isolated } });
+  });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(url);
+  await waitForScene(page, 'MainMenu');
+  await locate(page, 'binding:play');  // the menu has come in
+  const cdp = await context.newCDPSession(page);
+  const measured = {};
+  const slowFrames = [];
+  page.on('console', (m) => { if (/a slow frame/.test(m.text())) slowFrames.push(m.text()); });
+
+  await slowDown(cdp, 4);
+  await page.evaluate(() => {
+    globalThis.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) globalThis.longestTask = Math.max(globalThis.longestTask, e.duration);
+    }).observe({ type: 'longtask' });
+  });
+  await touch(page, 'binding:play');
+  await waitForScene(page, 'Selection');
+  await touch(page, 'space_btn');
+  await waitForScene(page, 'minigame');
+  await page.waitForTimeout(2500);  // the scene fades in
+  measured.longestTask = await page.evaluate(() => globalThis.longestTask);
+  const frameMs = (line) => Number(/(\d+) ms/.exec(line)[1]);
+  measured.slowestFrame = slowFrames.reduce((a, b) => (!a || frameMs(b) > frameMs(a) ? b : a), null);
+
+  await slowDown(cdp, 6);
+  measured.minigameFps = await bestFps(page);
+  await loadScene(page, 'MainMenu');
+  await locate(page, 'binding:play');
+  await page.waitForTimeout(1000);  // the menu's first frames upload its pictures
+  measured.menuFps = await bestFps(page);
+
+  await slowDown(cdp, 1);
+  await touch(page, 'binding:play');
+  await waitForScene(page, 'Selection');
+  await touch(page, 'binding:main_game');
+  await waitForScene(page, 'fruit_selection');
+  for (const scene of ['making', 'glass', 'decoration', 'final', 'minigame', 'Selection', 'minigame']) {
+    await loadScene(page, scene);
+    await page.waitForTimeout(300);
+  }
+  measured.memory = await pageMemory(page, cdp);
+  await context.close();
+  return measured;
+}
+
 // A phone held on its side shows the screen that asks for it upright, in the page's
 // language; a desktop window of that shape keeps the game.
 async function turnScreen(browser, url, errors) {
@@ -745,7 +851,9 @@ async function main() {
   fs.mkdirSync(shotDir, { recursive: true });
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await launch(['--autoplay-policy=no-user-gesture-required']);
+  // The browser's memory figure comes at once rather than with a later garbage collection.
+  const browser = await launch(['--autoplay-policy=no-user-gesture-required',
+                                '--enable-blink-features=ForceEagerMeasureMemory']);
   // No autoplay flag: as on a phone, sound only after the player touched the page.
   const strictBrowser = await launch([]);
   const errors = [];
@@ -907,6 +1015,7 @@ async function main() {
     const throttled = await throttledStart(strictBrowser, url);
     const slow = await slowStart(strictBrowser, url, errors);
     await turnScreen(browser, url, errors);
+    const slowed = await slowPhone(browser, url, errors);
     await brokenDownload(browser, url);
 
     if (errors.length) fail(`the page reported errors:\n${errors.join('\n')}`);
@@ -922,12 +1031,31 @@ async function main() {
     console.log(`web test: ${phoneFps.toFixed(1)} fps on a 3x phone screen`);
     console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
     console.log(`web test: longest main-thread task from the menu into the minigame ${longestTask.toFixed(0)} ms`);
+    const mib = (bytes) => `${(bytes / 1048576).toFixed(1)} MiB`;
+    const held = slowed.memory;
+    const pageBytes = held.module + (held.userAgent === null ? held.jsHeap : held.userAgent);
+    console.log(`web test: page memory after the drink road and three minigames ${mib(pageBytes)}: module ` +
+                `${mib(held.module)}, JavaScript heap ${mib(held.jsHeap)}, the browser's figure without the ` +
+                `module ${held.userAgent === null ? 'not given' : mib(held.userAgent)}`);
+    console.log(`web test: CPU 6x slower: ${slowed.menuFps.toFixed(1)} fps in the main menu, ` +
+                `${slowed.minigameFps.toFixed(1)} fps in the minigame`);
+    console.log(`web test: CPU 4x slower: longest main-thread task from the menu into the minigame ` +
+                `${slowed.longestTask.toFixed(0)} ms (slowest logged: ${slowed.slowestFrame || 'none'})`);
     // Where the time of each slow frame went, as the game logged it.
     for (const line of consoleLines.filter((l) => /a slow frame/.test(l))) console.log(`web test: ${line}`);
     console.log(`web test: "ads" ${firstAds} at the first menu, ${adsBefore} before the reload, ${adsAfter} after`);
     if (size.brotli > kMostBrotliBytes) fail(`the page is ${size.brotli} bytes brotli, more than ${kMostBrotliBytes}`);
     if (throttled > kMostFirstFrameMs) fail(`the first frame came after ${throttled} ms, later than ${kMostFirstFrameMs}`);
     if (process.env.FB_WEB_FPS_CHECK && longestTask > kMostTaskMs) fail(`a task of ${longestTask.toFixed(0)} ms on the way into the minigame, longer than ${kMostTaskMs}`);
+    if (process.env.FB_WEB_FPS_CHECK) {
+      if (pageBytes > kMostPageBytes) fail(`the page holds ${mib(pageBytes)}, more than ${mib(kMostPageBytes)}`);
+      for (const [where, rate] of [['main menu', slowed.menuFps], ['minigame', slowed.minigameFps]]) {
+        if (rate < kLeastSlowPhoneFps) fail(`${rate.toFixed(1)} fps in the ${where} at CPU 6x, fewer than ${kLeastSlowPhoneFps}`);
+      }
+      if (slowed.longestTask > kMostSlowPhoneTaskMs) {
+        fail(`a task of ${slowed.longestTask.toFixed(0)} ms at CPU 4x on the way into the minigame, longer than ${kMostSlowPhoneTaskMs}`);
+      }
+    }
     if (process.env.FB_WEB_FPS_CHECK && phoneFps < kLeastPhoneFps) fail(`${phoneFps.toFixed(1)} fps on a 3x screen, fewer than ${kLeastPhoneFps}`);
     console.log('web test: passed');
   } finally {

@@ -18,6 +18,7 @@ void MainMenu::Awake() {
 
 void MainMenu::Start() {
   startRoutine(bringMenuIn(), "bringMenuIn");
+  prepareHandOff();
 }
 
 Routine MainMenu::bringMenuIn() {

@@ -1,7 +1,7 @@
 #pragma once
 // MainMenu: on the menu object of "MainMenu". Prepares the advertising service when it
-// wakes, shows the banner and brings the menu in when the scene starts; `play` leads on to
-// the mode selection, `rate` opens this app's store page.
+// wakes, shows the banner, brings the menu in and prepares the loading screen when the
+// scene starts; `play` leads on to the mode selection, `rate` opens this app's store page.
 //   menu child 1   slides to (-0.34, -0.93) from 0.5 s to 1 s after the scene starts
 //   children 3, 4  activated 2 s after the scene starts
 #include "platform/core/component.hpp"

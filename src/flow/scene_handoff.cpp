@@ -15,4 +15,9 @@ void handOff(std::string_view target, LoadMode mode) {
   }
 }
 
+void prepareHandOff() {
+  auto& scenes = SceneManager::get();
+  if (scenes.preparing().empty()) scenes.prepare("loading");
+}
+
 }  // namespace fb

@@ -6,6 +6,10 @@
 
 namespace fb {
 
+void selection_scene::Start() {
+  prepareHandOff();
+}
+
 void selection_scene::Update() {
   if (Input::backKeyHeld()) handOff("MainMenu", LoadMode::Immediate);
 }

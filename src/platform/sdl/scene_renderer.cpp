@@ -263,19 +263,23 @@ int SceneRenderer::prepare(const Scene* scene, const View& view, double budgetSe
   }
   int made = 0;
   const auto items = prepareList_.items();
-  // One item at least, so a short budget still gets on; the one may run over it.
+  // One step at least, so a short budget still gets on; the one may run over it. A large
+  // picture takes a step per band and keeps its place until its last band is in.
   while (prepareNext_ < items.size()) {
-    if (prepareItem(items[prepareNext_++], view)) ++made;
+    const TextureCache::Step step = prepareItem(items[prepareNext_], view);
+    if (step != TextureCache::Step::Band) ++prepareNext_;
+    if (step == TextureCache::Step::Made) ++made;
     if (std::chrono::duration<double>(Clock::now() - start).count() >= budgetSeconds) break;
   }
   return made;
 }
 
-bool SceneRenderer::prepareItem(const DrawItem& item, const View& view) {
+TextureCache::Step SceneRenderer::prepareItem(const DrawItem& item, const View& view) {
+  using Step = TextureCache::Step;
   if (item.kind == DrawItem::Kind::Sprite) {
     const auto& s = static_cast<const SpriteRenderer&>(*item.component);
     SpriteSize size;
-    if (!spriteSize(s, item.pose, view, item.backdrop, item.overlay, size)) return false;
+    if (!spriteSize(s, item.pose, view, item.backdrop, item.overlay, size)) return Step::Nothing;
     return textures_.prepare(s.sprite, size.width, size.height, size.part);
   }
   if (item.kind == DrawItem::Kind::Text) {
@@ -284,12 +288,12 @@ bool SceneRenderer::prepareItem(const DrawItem& item, const View& view) {
     const char* font = Translations::get().language().fontFile;
     int px = 0, basePx = 0;
     float base = 0;
-    if (!textSize(t, text, font, item.pose, view, px, basePx, base)) return false;
+    if (!textSize(t, text, font, item.pose, view, px, basePx, base)) return Step::Nothing;
     const size_t before = texts_.textureCount();
     texts_.get(text, font, px, true, basePx, t.outlineShare());
-    return texts_.textureCount() > before;
+    return texts_.textureCount() > before ? Step::Made : Step::Nothing;
   }
-  return false;  // particles pick a raster of their own size as they first draw
+  return Step::Nothing;  // particles pick a raster of their own size as they first draw
 }
 
 void SceneRenderer::drawText(const TextLabel& t, const Pose& pose, const View& view) {

@@ -41,8 +41,8 @@ class SceneRenderer {
   /// Makes, ahead of its entry, the rasters of the sprites and texts of a scene not yet
   /// drawn (SceneManager::prepared) at the sizes the last drawn target would show them,
   /// in drawing order, one item and more until budgetSeconds have gone (the last may run
-  /// over); the next call goes on where this
-  /// one stopped. Returns how many rasters it made. Nothing of the scene changes. Null:
+  /// over; a large picture is made a band a step, TextureCache::prepare); the next call
+  /// goes on where this one stopped. Returns how many rasters it made. Nothing of the scene changes. Null:
   /// none to prepare (what was being prepared is forgotten).
   int prepare(const Scene* scene, const View& view, double budgetSeconds);
   /// Items of the scene being prepared not looked at yet.
@@ -75,7 +75,7 @@ class SceneRenderer {
   /// unrounded); false when too small.
   bool textSize(const TextLabel& t, const std::string& text, const char* font, const Pose& pose, const View& view,
                 int& pixelSize, int& basePixelSize, float& base);
-  bool prepareItem(const DrawItem& item, const View& view);
+  TextureCache::Step prepareItem(const DrawItem& item, const View& view);
   bool settled(uint64_t key, int width, int height, const PixelRect& part = {});
   void clipTo(bool wholeTarget, const View& view);
   void drawSprite(const SpriteRenderer& s, const Pose& pose, const View& view, bool backdrop, bool overlay);

@@ -23,6 +23,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::clear() {
+  bands_ = Bands{};
   shelf_.clear();
   sources_.clear();
   runtimeMade_.clear();
@@ -146,9 +147,27 @@ SurfacePtr TextureCache::resample(SDL_Surface& src, int width, int height, std::
   return out;
 }
 
+TextureCache::Shelf::Entry* TextureCache::add(uint32_t id, const RasterKey& key, SDL_Surface& surface) {
+  SDL_Texture* texture = uploadTexture(renderer_, &surface);
+  if (!texture) return nullptr;
+  // An SVG raster may be a pixel larger than asked for (see fillingSvgSize); its part of
+  // the size asked for is the part the picture covers to the edge, and the part drawn.
+  const int w = std::min(surface.w, key.part.width), h = std::min(surface.h, key.part.height);
+  ++rasterizations_;
+  ++madeThisFrame_;
+  return &shelf_.add(id, key, texture, w, h);
+}
+
 TextureCache::Shelf::Entry* TextureCache::make(const Image& image, RasterKey key) {
   const ImageSource* src = source(image);
   if (!src) return nullptr;
+  // Drawn before its bands are all in (the scene came in early): the rest of them cost
+  // less than the whole picture.
+  if (bands_.staging && bands_.id == image.id() && bands_.key == key) {
+    while (bands_.done < bands_.area.height && nextBand(*src)) {
+    }
+    if (Shelf::Entry* finished = finishBands()) return finished;
+  }
   std::string problem;
   SurfacePtr surface = rasterize(*src, key, problem);
   if (!surface) {
@@ -156,14 +175,60 @@ TextureCache::Shelf::Entry* TextureCache::make(const Image& image, RasterKey key
     Log::error(src->file + ": " + problem);
     return nullptr;
   }
-  SDL_Texture* texture = uploadTexture(renderer_, surface.get());
-  // An SVG raster may be a pixel larger than asked for (see fillingSvgSize); its part of
-  // the size asked for is the part the picture covers to the edge, and the part drawn.
-  const int w = std::min(surface->w, key.part.width), h = std::min(surface->h, key.part.height);
-  if (!texture) return nullptr;
-  ++rasterizations_;
-  ++madeThisFrame_;
-  return &shelf_.add(image.id(), key, texture, w, h);
+  return add(image.id(), key, *surface);
+}
+
+TextureCache::Step TextureCache::startBands(const Image& image, const ImageSource& source, const RasterKey& key) {
+  bands_ = Bands{};
+  if (source.png) return Step::Nothing;
+  PixelRect area = key.part;
+  if (key.isWhole()) {
+    // The raster make would make: a pixel larger where the picture's shape rounds off.
+    const PixelSize filling = fillingSvgSize(source.pixels, {key.width, key.height});
+    if (filling.width - key.width > 1 || filling.height - key.height > 1) return Step::Nothing;  // squashed
+    area = {0, 0, filling.width, filling.height};
+  }
+  if (static_cast<int64_t>(area.width) * area.height <= bandPixels_) return Step::Nothing;
+  const float scale = RasterCrop::rasterScale(source.pixels, key.width, key.height);
+  std::optional<std::string> cut = RasterCrop::svg(source.svg, source.pixels, scale, area);
+  if (!cut) return Step::Nothing;
+  // Filed on disk as make files it: the cut text of a part, the picture's own of a whole raster.
+  std::string text = key.isWhole() ? std::string(source.svg) : std::move(*cut);
+  if (disk_) {
+    if (SurfacePtr kept = disk_->load(text, area.width, area.height))
+      return add(image.id(), key, *kept) ? Step::Made : Step::Nothing;
+  }
+  // The SVG rasterizer's own format, so uploading converts nothing.
+  SurfacePtr staging(SDL_CreateRGBSurfaceWithFormat(0, area.width, area.height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!staging) return Step::Nothing;
+  bands_ = Bands{image.id(), key, area, scale, std::move(text), std::move(staging), 0};
+  return Step::Band;
+}
+
+bool TextureCache::nextBand(const ImageSource& source) {
+  const int rows = std::min(std::max(1, bandPixels_ / bands_.area.width), bands_.area.height - bands_.done);
+  const PixelRect band{bands_.area.x, bands_.area.y + bands_.done, bands_.area.width, rows};
+  std::string problem;
+  std::optional<std::string> cut = RasterCrop::svg(source.svg, source.pixels, bands_.scale, band);
+  SurfacePtr made = cut ? AssetCheck::decodeSvg(*cut, band.width, band.height, problem) : nullptr;
+  if (!made) {
+    bands_ = Bands{};
+    return false;
+  }
+  // A band may come a row taller than asked for; the next band covers that row again.
+  SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_NONE);
+  SDL_Rect at{0, bands_.done, made->w, made->h};
+  SDL_BlitSurface(made.get(), nullptr, bands_.staging.get(), &at);
+  bands_.done += rows;
+  return true;
+}
+
+TextureCache::Shelf::Entry* TextureCache::finishBands() {
+  if (!bands_.staging || bands_.done < bands_.area.height) return nullptr;
+  if (disk_) disk_->store(bands_.text, bands_.area.width, bands_.area.height, *bands_.staging);
+  Shelf::Entry* made = add(bands_.id, bands_.key, *bands_.staging);
+  bands_ = Bands{};
+  return made;
 }
 
 TextureCache::Shelf::Entry* TextureCache::holding(uint32_t id, const RasterKey& key) {
@@ -210,18 +275,35 @@ TextureCache::Raster TextureCache::get(const Image& image, int width, int height
   return {e.texture, e.width, e.height, shown};
 }
 
-bool TextureCache::prepare(const Image& image, int width, int height, std::optional<PixelRect> part) {
+TextureCache::Step TextureCache::prepare(const Image& image, int width, int height, std::optional<PixelRect> part) {
   const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
   RasterKey wanted = RasterKey::whole(w, h);
   if (part && w == width && h == height) {
-    if (part->empty() || !wanted.part.contains(*part)) return false;
+    if (part->empty() || !wanted.part.contains(*part)) return Step::Nothing;
     wanted.part = *part;
   }
-  if (broken_.count(image.id()) || shelf_.find(image.id(), wanted) || holding(image.id(), wanted)) return false;
+  const bool underWay = bands_.staging && bands_.id == image.id() && bands_.key == wanted;
+  if (broken_.count(image.id()) || shelf_.find(image.id(), wanted) || holding(image.id(), wanted)) {
+    if (underWay) bands_ = Bands{};
+    return Step::Nothing;
+  }
   const int madeBefore = madeThisFrame_;
-  const bool made = make(image, wanted) != nullptr;
+  const Step step = prepareStep(image, wanted, underWay);
   madeThisFrame_ = madeBefore;  // the frame's own sprites keep their count
-  return made;
+  return step;
+}
+
+TextureCache::Step TextureCache::prepareStep(const Image& image, const RasterKey& wanted, bool underWay) {
+  const ImageSource* src = source(image);
+  if (!src) return Step::Nothing;
+  if (!underWay) {
+    const Step start = startBands(image, *src, wanted);
+    if (start == Step::Made) return start;
+    if (start == Step::Nothing) return make(image, wanted) ? Step::Made : Step::Nothing;
+  }
+  if (!nextBand(*src)) return make(image, wanted) ? Step::Made : Step::Nothing;  // made whole, or reported
+  if (bands_.done < bands_.area.height) return Step::Band;
+  return finishBands() ? Step::Made : Step::Nothing;
 }
 
 SDL_Texture* TextureCache::softDot() {

@@ -8,9 +8,14 @@
 // it. A backdrop may ask for a part of its picture only (RasterCrop): an SVG is then
 // rasterized for that part alone, on the whole raster's pixel grid, and kept under the
 // part. A picture made at run time (RuntimeImages) is drawn as a PNG is; when it is
-// replaced or removed, the next frame drops its rasters first.
+// replaced or removed, the next frame drops its rasters first. A large SVG raster made
+// ahead of its scene (prepare) is made in horizontal bands, one a call, each a cut of the
+// picture (RasterCrop) on the whole raster's pixel grid, into one staging surface that is
+// uploaded as the one raster once its last band is in: a frame pays for a band, not for
+// the whole picture.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,10 +50,21 @@ class TextureCache {
   /// the picture (Raster::part says what), never less of that part.
   Raster get(const Image& image, int width, int height, bool rasterize, int baseWidth, int baseHeight,
              std::optional<PixelRect> part = std::nullopt);
+  /// What a call of prepare did.
+  enum class Step {
+    Nothing,  // the raster was there already, or cannot be made
+    Band,     // one band of a large raster; the next call with the same arguments goes on
+    Made,     // the raster is on the shelf
+  };
   /// Makes the raster get would make for a settled size (the same arguments) when there is
-  /// none yet, outside the per-frame count: a scene prepared ahead of its entry. True when
-  /// one was made.
-  bool prepare(const Image& image, int width, int height, std::optional<PixelRect> part = std::nullopt);
+  /// none yet, outside the per-frame count: a scene prepared ahead of its entry. An SVG
+  /// raster of more than bandPixels pixels is made a band of about that many pixels a call.
+  /// Asking for another raster drops the bands of the one under way.
+  Step prepare(const Image& image, int width, int height, std::optional<PixelRect> part = std::nullopt);
+  /// The pixels of a raster prepare makes in one call (benchmarks and tests set fewer).
+  void setBandPixels(int pixels) { bandPixels_ = std::max(1, pixels); }
+  /// Whether a raster is being made in bands (its staging surface held).
+  bool banding() const { return bands_.staging != nullptr; }
   /// A 64x64 white dot with soft edges, for particles without an image.
   SDL_Texture* softDot();
   /// SVG rasters are also looked for in, and kept in, cache (not owned; null: none).
@@ -76,6 +92,16 @@ class TextureCache {
     bool operator==(const RasterKey&) const = default;
   };
   using Shelf = RasterShelf<uint32_t, RasterKey>;  // keyed by image id
+  /// A raster under way in bands: rows [0, done) of staging are in.
+  struct Bands {
+    uint32_t id = 0;
+    RasterKey key;
+    PixelRect area;      // of the raster at key's size: what staging holds
+    float scale = 0;     // picture pixels to raster pixels
+    std::string text;    // the SVG the raster is of, as the disk cache files it
+    SurfacePtr staging;  // the raster's size; null: none under way
+    int done = 0;
+  };
   const ImageSource* source(const Image& image);
   /// Drops the sources and rasters of run-time pictures replaced or removed since the last look.
   void dropReplacedRuntimeImages();
@@ -83,6 +109,15 @@ class TextureCache {
   SurfacePtr rasterize(const ImageSource& source, RasterKey& key, std::string& problem) const;
   SurfacePtr rasterizeSvg(std::string_view svg, PixelSize size, std::string& problem) const;
   Shelf::Entry* make(const Image& image, RasterKey key);
+  Step prepareStep(const Image& image, const RasterKey& wanted, bool underWay);
+  /// Drops any bands under way and starts those of key when its raster is a large SVG that
+  /// can be cut: Band (none made yet), Made (found on disk), Nothing (to be made whole).
+  Step startBands(const Image& image, const ImageSource& source, const RasterKey& key);
+  /// Rasterizes the next band; false when it cannot be made (the bands are dropped).
+  bool nextBand(const ImageSource& source);
+  /// Uploads the finished staging surface as the raster of its key.
+  Shelf::Entry* finishBands();
+  Shelf::Entry* add(uint32_t id, const RasterKey& key, SDL_Surface& surface);
   /// A raster of key's size holding key's part (the whole picture holds every part).
   Shelf::Entry* holding(uint32_t id, const RasterKey& key);
   static PixelSize fillingSvgSize(Vec2 natural, PixelSize size);
@@ -95,6 +130,8 @@ class TextureCache {
   const RasterDiskCache* disk_ = nullptr;
   size_t budget_;
   int madeThisFrame_ = 0;
+  int bandPixels_ = 256 * 256;
+  Bands bands_;
   uint64_t rasterizations_ = 0;
   SDL_Texture* softDot_ = nullptr;
   Shelf shelf_;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/assets.hpp"
@@ -54,8 +56,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 // Frames a scene gets to settle after it is entered (starts, intro tweens and routines,
-// lists growing to their size, caches filling), then frames run in all. A scene that hands
-// over to another one is measured on in the next scene once that one has settled.
+// lists growing to their size, caches filling, a scene prepared ahead built), then frames
+// run in all. A scene that hands over to another one is measured on in the next scene once
+// that one has settled.
 constexpr int kSettle = 300;
 constexpr int kRun = 900;
 
@@ -101,7 +104,12 @@ class SteadyFrames : public EngineTest, public ::testing::WithParamInterface<std
       const long long before = gAllocations.load(std::memory_order_relaxed);
       engine->frame(kFrame);
       const long long spent = gAllocations.load(std::memory_order_relaxed) - before;
-      if (SceneManager::get().currentOrNull() != scene || SceneManager::get().hasPending()) {
+      // A scene prepared ahead (the loading screen, while a scene that hands off is shown)
+      // is read on a worker and built in a later frame, as a load is.
+      const bool building = !SceneManager::get().preparing().empty() && !SceneManager::get().prepared();
+      // Headless frames take no time: the worker is given some to read in.
+      if (building) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (SceneManager::get().currentOrNull() != scene || SceneManager::get().hasPending() || building) {
         scene = SceneManager::get().currentOrNull();
         settle = kSettle;
         continue;

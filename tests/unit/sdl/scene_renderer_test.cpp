@@ -602,3 +602,104 @@ TEST_F(SceneRendererTest, AStretchedParticleLiesAlongItsMotion) {
 
 }  // namespace
 }  // namespace fb
+
+namespace fb {
+namespace {
+
+// How two targets of one size differ: the largest difference of one colour channel, and
+// the pixels off by more than 2 levels.
+struct Difference {
+  int worst = 0, pixelsOff = 0;
+};
+Difference difference(const Target& a, const Target& b, int w, int h) {
+  Difference d;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      int pixel = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        pixel = std::max(pixel, std::abs(static_cast<int>(a.px(x, y) >> shift & 0xFF) -
+                                         static_cast<int>(b.px(x, y) >> shift & 0xFF)));
+      }
+      d.worst = std::max(d.worst, pixel);
+      if (pixel > 2) ++d.pixelsOff;
+    }
+  }
+  return d;
+}
+
+// Bands are cuts of the picture: the rasterizer's drift moves an antialiased pixel here and
+// there by a few levels, while a band a row off its place would change whole rows of edges.
+void expectAsMadeWhole(const Target& banded, const Target& whole, const char* what) {
+  const Difference d = difference(banded, whole, 90, 160);
+  EXPECT_LE(d.worst, 8) << what;
+  EXPECT_LE(d.pixelsOff, 4) << what;
+}
+
+// bleed_edges, a backdrop (the part the target shows) or a sprite twice the view's width
+// (its whole raster): the larger rasters preparation makes.
+void addLargePicture(Scene& scene, bool backdrop) {
+  Object& o = scene.create("picture");
+  o.setBackdrop(backdrop);
+  if (!backdrop) o.setLocalScale({0.7f, 0.7f, 1});
+  o.add<SpriteRenderer>().sprite = Image("bleed_edges");
+}
+
+// A large picture prepared a band a call (a budget of nothing, bands of a thousand pixels)
+// keeps its place in the list until its last band is in, and is then one raster: the entry
+// draws it without making another, as it looks made whole within the rasterizer's drift.
+TEST(SceneRendererBands, ALargePictureIsPreparedABandACallAndLooksAsMadeWhole) {
+  Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
+  for (const bool backdrop : {true, false}) {
+    Scene next("large", -1);
+    addLargePicture(next, backdrop);
+    Target banded(90, 160), whole(90, 160);
+    banded.drawer().textures().setBandPixels(1000);
+    banded.draw(Scene("empty", -1));  // the target's size, for the preparation
+    int calls = 0, made = 0;
+    while (banded.drawer().preparationLeft() > 0 || calls == 0) {
+      made += banded.drawer().prepare(&next, banded.view(), 0.0);
+      ++calls;
+      if (banded.drawer().preparationLeft() > 0) {
+        EXPECT_TRUE(banded.drawer().textures().banding()) << "the picture keeps its place while its bands go on";
+      }
+      ASSERT_LE(calls, 200);
+    }
+    // The backdrop's visible part is 92 x 162 pixels, the sprite's raster 202 x 157.
+    EXPECT_GE(calls, backdrop ? 14 : 30) << backdrop;
+    EXPECT_EQ(made, 1) << backdrop;
+    EXPECT_FALSE(banded.drawer().textures().banding()) << "the staging surface is let go";
+    const uint64_t prepared = banded.drawer().textures().rasterizations();
+    EXPECT_EQ(prepared, 1u) << "the bands are one raster";
+    banded.draw(next);
+    EXPECT_EQ(banded.drawer().textures().rasterizations(), prepared) << "the entry draws the prepared raster";
+    whole.draw(next);
+    expectAsMadeWhole(banded, whole, backdrop ? "backdrop" : "sprite");
+  }
+}
+
+// The scene comes in before its picture's bands are all in: its first draw finishes the
+// bands (one raster, not a second made whole), looks as made whole, and the preparation
+// that goes on afterwards makes nothing more.
+TEST(SceneRendererBands, AnEntryBeforeTheLastBandDrawsThePictureWhole) {
+  Assets::get().setRoots({FB_SOURCE_DIR "/tests/unit/sdl/assets"});
+  for (const int callsBefore : {1, 5}) {
+    Scene next("large", -1);
+    addLargePicture(next, true);
+    Target banded(90, 160), whole(90, 160);
+    banded.drawer().textures().setBandPixels(1000);
+    banded.draw(Scene("empty", -1));
+    for (int i = 0; i < callsBefore; ++i) EXPECT_EQ(banded.drawer().prepare(&next, banded.view(), 0.0), 0);
+    ASSERT_TRUE(banded.drawer().textures().banding());
+    banded.draw(next);
+    EXPECT_EQ(banded.drawer().textures().rasterizations(), 1u) << callsBefore;
+    EXPECT_FALSE(banded.drawer().textures().banding());
+    whole.draw(next);
+    expectAsMadeWhole(banded, whole, callsBefore == 1 ? "after one band" : "after five bands");
+    EXPECT_EQ(banded.drawer().prepare(&next, banded.view(), 0.0), 0);
+    EXPECT_EQ(banded.drawer().preparationLeft(), 0u);
+    EXPECT_EQ(banded.drawer().textures().rasterizations(), 1u) << callsBefore;
+  }
+}
+
+}  // namespace
+}  // namespace fb

@@ -220,5 +220,49 @@ TEST_F(TextureCacheTest, TheDiskCacheFilesEachPartApart) {
   fs::remove_all(folder);
 }
 
+// A raster made in bands is filed on disk under the name a raster made whole has, and only
+// once it is whole: a later run draws it from the file, and prepares it in one call.
+TEST_F(TextureCacheTest, ARasterMadeInBandsIsFiledOnDiskAsAWholeOne) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("fb_texture_bands_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  const RasterDiskCache disk(folder);
+  auto files = [&] {
+    return fs::exists(folder) ? std::distance(fs::directory_iterator(folder), fs::directory_iterator()) : 0;
+  };
+  const Image square("square");
+  const PixelRect part{8, 4, 80, 90};
+  for (const std::optional<PixelRect> asked : {std::optional<PixelRect>{}, std::optional<PixelRect>{part}}) {
+    fs::remove_all(folder);
+    {
+      TextureCache cache(renderer_);
+      cache.keepRastersIn(&disk);
+      cache.setBandPixels(96 * 10);
+      int bands = 0;
+      while (cache.prepare(square, 96, 96, asked) == TextureCache::Step::Band) {
+        ++bands;
+        EXPECT_EQ(files(), 0) << "no band is filed";
+        ASSERT_LE(bands, 20);
+      }
+      EXPECT_GE(bands, 6) << asked.has_value();  // 10 or 12 rows a band
+      EXPECT_EQ(cache.rasterizations(), 1u);
+    }
+    EXPECT_EQ(files(), 1) << asked.has_value();
+    const fs::file_time_type written = fs::directory_iterator(folder)->last_write_time();
+    TextureCache later(renderer_);
+    later.keepRastersIn(&disk);
+    later.setBandPixels(96 * 10);
+    EXPECT_EQ(later.prepare(square, 96, 96, asked), TextureCache::Step::Made) << "read back at once";
+    EXPECT_FALSE(later.banding());
+    TextureCache drawn(renderer_);  // a raster made whole finds the banded one's file
+    drawn.keepRastersIn(&disk);
+    const auto r = drawn.get(square, 96, 96, true, 96, 96, asked);
+    EXPECT_EQ(r.part, asked.value_or(PixelRect{0, 0, 96, 96}));
+    EXPECT_EQ(files(), 1) << "the same file";
+    EXPECT_EQ(fs::directory_iterator(folder)->last_write_time(), written) << "read, not written again";
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace fb

@@ -124,6 +124,18 @@ class SteadyFrames : public EngineTest, public ::testing::WithParamInterface<std
     return c;
   }
 
+  /// Frames until a scene prepared ahead (the menu prepares the loading screen) is read
+  /// and built, then kSettle more: what the test measures comes after that work.
+  void settle() {
+    // The scene's start (the frame after entering) is what asks for the preparation.
+    for (int f = 0; f < kSettle; ++f) engine->frame(kFrame);
+    for (int f = 0; f < 5000 && !SceneManager::get().preparing().empty() && !SceneManager::get().prepared(); ++f) {
+      engine->frame(kFrame);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    for (int f = 0; f < kSettle; ++f) engine->frame(kFrame);
+  }
+
   RecordingAdverts adverts;
   RecordingLinkOpener links;
 };
@@ -142,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, SteadyFrames, ::testing::ValuesIn(shippedScene
 // the second one is measured.
 TEST_F(SteadyFrames, AHeldControlAllocatesNothing) {
   ASSERT_TRUE(enter("MainMenu"));
-  for (int f = 0; f < kSettle; ++f) engine->frame(kFrame);
+  settle();
   Object* play = SceneManager::get().current().findAny("play_btn");
   ASSERT_TRUE(play && play->activeInHierarchy());
   const Vec3 own = play->localScale();
@@ -170,7 +182,7 @@ TEST_F(SteadyFrames, AHeldControlAllocatesNothing) {
 // makes it and fills the lists.
 TEST_F(SteadyFrames, AShownFocusRingAllocatesNothing) {
   ASSERT_TRUE(enter("MainMenu"));
-  for (int f = 0; f < kSettle; ++f) engine->frame(kFrame);
+  settle();
   NavKeys::set(NavKey::Next, true);
   engine->frame(kFrame);
   NavKeys::set(NavKey::Next, false);

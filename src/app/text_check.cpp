@@ -123,17 +123,8 @@ struct Control {
   Bounds bounds;
 };
 
-bool inView(const Bounds& b) {
-  return b.min.x >= -Camera::kHalfWidth && b.max.x <= Camera::kHalfWidth && b.min.y >= -Camera::kHalfHeight &&
-         b.max.y <= Camera::kHalfHeight;
-}
-
 bool related(const Object& a, const Object& b) {
-  for (const Object* o = &a; o; o = o->parent())
-    if (o == &b) return true;
-  for (const Object* o = &b; o; o = o->parent())
-    if (o == &a) return true;
-  return false;
+  return a.isWithin(b) || b.isWithin(a);
 }
 
 // The world box a text of natural width (label units) is drawn in, shrunk to fit.
@@ -270,7 +261,7 @@ void checkTree(const std::vector<ObjectDesc>& list, const Scene& scene,
       placed.push_back({&d, label, o->worldPose(), o, std::move(texts)});
     }
     const SpriteRenderer* sprite = o ? o->get<SpriteRenderer>() : nullptr;
-    if (sprite && o->get<Button>() && o->activeInHierarchy() && inView(sprite->bounds()))
+    if (sprite && o->get<Button>() && o->activeInHierarchy() && Camera::holdsInView(sprite->bounds(), 0))
       controls.push_back({o, sprite->bounds()});
     checkTree(d.children, scene, putIn, road, checker, placed, controls);
   }

@@ -27,13 +27,6 @@ HandedOver& handedOver() {
   return list;
 }
 
-bool isUnder(const Object* o, const Object& ancestor) {
-  for (; o; o = o->parent()) {
-    if (o == &ancestor) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void HideOnFirstPress::Awake() {
@@ -54,7 +47,7 @@ bool HideOnFirstPress::pressCounts() const {
   // A press key the scene plays itself (the minigame's throw) lays no pointer down.
   const bool keyPress = NavKeys::wentDown(NavKey::Press) && !target;
   if (!Input::pointerWentDown() && !keyPress) return false;
-  if (target) return isUnder(Input::pressedObject(), *target);
+  if (target) return Input::pressedObject() && Input::pressedObject()->isWithin(*target);
   return PointerDispatch::shownPanel() == nullptr;
 }
 

@@ -15,13 +15,6 @@ namespace {
 using When = StepTitle::When;
 using Step = StepTitle::Step;
 
-bool isUnder(const Object* o, const Object& ancestor) {
-  for (; o; o = o->parent()) {
-    if (o == &ancestor) return true;
-  }
-  return false;
-}
-
 // How a scene file writes one step: {"when": "inplace", "object": "arrow", "at": [2.44, -3.95],
 // "text": "On to the blender!"}; the field kinds of its keys are those of plain fields.
 struct StepKeys {
@@ -108,7 +101,7 @@ bool StepTitle::holds(const Step& step) {
     case When::Pressable:
       return o.require<Button>().interactable();
     case When::Pressed:
-      return Input::pointerWentDown() && isUnder(Input::pressedObject(), o);
+      return Input::pointerWentDown() && Input::pressedObject() && Input::pressedObject()->isWithin(o);
     case When::InPlace: {
       const Vec3 p = o.localPosition();
       return std::fabs(p.x - step.at.x) <= kInPlace && std::fabs(p.y - step.at.y) <= kInPlace;

@@ -8,16 +8,6 @@
 #include "platform/tween/tweens.hpp"
 
 namespace fb {
-namespace {
-
-bool under(const Object& o, const Object* root) {
-  for (const Object* p = &o; p; p = p->parent()) {
-    if (p == root) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 bool PlayPause::paused() const {
   const auto* pauseMenu = menu ? menu->get<Paused_Menu>() : nullptr;
@@ -34,7 +24,7 @@ void PlayPause::Update() {
 void PlayPause::holdTweens(bool hold) {
   const Object* keep = menu.get();
   scene().visit([&](Object& o) {
-    if (under(o, keep)) return true;
+    if (keep && o.isWithin(*keep)) return true;
     if (hold) {
       tweens::pause(o);
       argtweens::pause(o);

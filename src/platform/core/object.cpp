@@ -20,6 +20,13 @@ Object::~Object() {
   components_.clear();
 }
 
+bool Object::isWithin(const Object& ancestor) const {
+  for (const Object* o = this; o; o = o->parent_) {
+    if (o == &ancestor) return true;
+  }
+  return false;
+}
+
 bool Object::activeInHierarchy() const {
   for (const Object* o = this; o; o = o->parent_) {
     if (!o->active_) return false;

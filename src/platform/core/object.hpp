@@ -34,6 +34,8 @@ class Object final : public Tracked {
 
   // Hierarchy. Child index = order in the scene file.
   Object* parent() const { return parent_; }
+  /// Whether this object is ancestor or lies anywhere below it.
+  bool isWithin(const Object& ancestor) const;
   std::span<const std::unique_ptr<Object>> children() const { return children_; }
   size_t childCount() const { return children_.size(); }
   /// Child i; throws Missing when i is out of range.

@@ -155,10 +155,7 @@ void FocusNavigation::watchTap() {
 
 namespace {
 bool under(const Object* o, const Object* root) {
-  for (const Object* p = o; p && root; p = p->parent()) {
-    if (p == root) return true;
-  }
-  return false;
+  return o && root && o->isWithin(*root);
 }
 }  // namespace
 

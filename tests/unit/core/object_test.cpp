@@ -65,6 +65,24 @@ TEST_F(EngineTest, ActiveInHierarchyFollowsParents) {
   EXPECT_EQ(scene().find("deep"), &deep);
 }
 
+TEST(ObjectHierarchy, AnObjectIsWithinItselfAndEveryAncestorOnly) {
+  Object root("root");
+  Object& panel = root.addChild(std::make_unique<Object>("panel"));
+  Object& button = panel.addChild(std::make_unique<Object>("button"));
+  Object& beside = root.addChild(std::make_unique<Object>("beside"));
+  struct Case {
+    const Object& object;
+    const Object& ancestor;
+    bool within;
+  };
+  const Case cases[] = {
+      {button, button, true}, {button, panel, true},  {button, root, true},
+      {panel, button, false}, {beside, panel, false}, {button, beside, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.object.isWithin(c.ancestor), c.within) << c.object.name() << " in " << c.ancestor.name();
+}
+
 TEST_F(EngineTest, ChildIndexOutOfRangeThrowsMissing) {
   ASSERT_TRUE(enter("first"));
   Object& root = *scene().findAny("root");

@@ -132,9 +132,9 @@ def clip_problems(clips, loops, show=True):
 
 
 def load_generator(path):
-    spec = importlib.util.spec_from_file_location("gen_sounds", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("gen_sounds", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

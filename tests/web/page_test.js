@@ -178,6 +178,19 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
+// From now on the page keeps the length of its longest main-thread task (read with
+// longestTask).
+async function watchLongTasks(page) {
+  await page.evaluate(() => {
+    globalThis.longestTask = 0;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) globalThis.longestTask = Math.max(globalThis.longestTask, e.duration);
+    }).observe({ type: 'longtask' });
+  });
+}
+
+const longestTask = (page) => page.evaluate(() => globalThis.longestTask);
+
 async function waitForScene(page, name) {
   await page.waitForFunction((n) => globalThis.fruitblend && globalThis.fruitblend.scene === n, name,
                              { timeout: kSceneTimeoutMs });
@@ -787,18 +800,13 @@ async function slowPhone(browser, url, errors) {
   page.on('console', (m) => { if (/a slow frame/.test(m.text())) slowFrames.push(m.text()); });
 
   await slowDown(cdp, 4);
-  await page.evaluate(() => {
-    globalThis.longestTask = 0;
-    new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) globalThis.longestTask = Math.max(globalThis.longestTask, e.duration);
-    }).observe({ type: 'longtask' });
-  });
+  await watchLongTasks(page);
   await touch(page, 'binding:play');
   await waitForScene(page, 'Selection');
   await touch(page, 'space_btn');
   await waitForScene(page, 'minigame');
   await page.waitForTimeout(2500);  // the scene fades in
-  measured.longestTask = await page.evaluate(() => globalThis.longestTask);
+  measured.longestTask = await longestTask(page);
   const frameMs = (line) => Number(/(\d+) ms/.exec(line)[1]);
   measured.slowestFrame = slowFrames.reduce((a, b) => (!a || frameMs(b) > frameMs(a) ? b : a), null);
 
@@ -968,18 +976,13 @@ async function main() {
     await waitForScene(page, 'MainMenu');
 
     // The longest main-thread task over the menu -> Selection -> minigame changes.
-    await page.evaluate(() => {
-      globalThis.longestTask = 0;
-      new PerformanceObserver((list) => {
-        for (const e of list.getEntries()) globalThis.longestTask = Math.max(globalThis.longestTask, e.duration);
-      }).observe({ type: 'longtask' });
-    });
+    await watchLongTasks(page);
     await click(page, 'binding:play');
     await waitForScene(page, 'Selection');
     await click(page, 'space_btn');
     await waitForScene(page, 'minigame');
     await page.waitForTimeout(3500);  // the scene fades in
-    const longestTask = await page.evaluate(() => globalThis.longestTask);
+    const longestMs = await longestTask(page);
     await shot(page, 'web_minigame.png');
     // From the start-up screen through the menu and the mode selection into the minigame.
     await musicPlaysOn(page, 'in the minigame');
@@ -1030,7 +1033,7 @@ async function main() {
                 `first frame at ${slow.first.toFixed(0)} ms, play tappable at ${slow.play.toFixed(0)} ms`);
     console.log(`web test: ${phoneFps.toFixed(1)} fps on a 3x phone screen`);
     console.log(`web test: module memory after the road to the minigame ${(memory / 1048576).toFixed(1)} MiB`);
-    console.log(`web test: longest main-thread task from the menu into the minigame ${longestTask.toFixed(0)} ms`);
+    console.log(`web test: longest main-thread task from the menu into the minigame ${longestMs.toFixed(0)} ms`);
     const mib = (bytes) => `${(bytes / 1048576).toFixed(1)} MiB`;
     const held = slowed.memory;
     const pageBytes = held.module + (held.userAgent === null ? held.jsHeap : held.userAgent);
@@ -1046,7 +1049,7 @@ async function main() {
     console.log(`web test: "ads" ${firstAds} at the first menu, ${adsBefore} before the reload, ${adsAfter} after`);
     if (size.brotli > kMostBrotliBytes) fail(`the page is ${size.brotli} bytes brotli, more than ${kMostBrotliBytes}`);
     if (throttled > kMostFirstFrameMs) fail(`the first frame came after ${throttled} ms, later than ${kMostFirstFrameMs}`);
-    if (process.env.FB_WEB_FPS_CHECK && longestTask > kMostTaskMs) fail(`a task of ${longestTask.toFixed(0)} ms on the way into the minigame, longer than ${kMostTaskMs}`);
+    if (process.env.FB_WEB_FPS_CHECK && longestMs > kMostTaskMs) fail(`a task of ${longestMs.toFixed(0)} ms on the way into the minigame, longer than ${kMostTaskMs}`);
     if (process.env.FB_WEB_FPS_CHECK) {
       if (pageBytes > kMostPageBytes) fail(`the page holds ${mib(pageBytes)}, more than ${mib(kMostPageBytes)}`);
       for (const [where, rate] of [['main menu', slowed.menuFps], ['minigame', slowed.minigameFps]]) {

@@ -240,16 +240,24 @@ TextureCache::Shelf::Entry* TextureCache::holding(uint32_t id, const RasterKey& 
   return nullptr;
 }
 
-TextureCache::Raster TextureCache::get(const Image& image, int width, int height, bool rasterize, int baseWidth,
-                                       int baseHeight, std::optional<PixelRect> part) {
+std::optional<TextureCache::RasterKey> TextureCache::wantedKey(int width, int height, std::optional<PixelRect> part) {
   const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
-  const RasterKey base = RasterKey::whole(std::clamp(baseWidth, 1, kMaxSide), std::clamp(baseHeight, 1, kMaxSide));
   RasterKey wanted = RasterKey::whole(w, h);
   // A part is in the pixels of the size asked for; a size past the largest raster is drawn whole.
   if (part && w == width && h == height) {
-    if (part->empty() || !wanted.part.contains(*part)) return {};
+    if (part->empty() || !wanted.part.contains(*part)) return std::nullopt;
     wanted.part = *part;
   }
+  return wanted;
+}
+
+TextureCache::Raster TextureCache::get(const Image& image, int width, int height, bool rasterize, int baseWidth,
+                                       int baseHeight, std::optional<PixelRect> part) {
+  const std::optional<RasterKey> asked = wantedKey(width, height, part);
+  if (!asked) return {};
+  const RasterKey wanted = *asked;
+  const int w = wanted.width, h = wanted.height;
+  const RasterKey base = RasterKey::whole(std::clamp(baseWidth, 1, kMaxSide), std::clamp(baseHeight, 1, kMaxSide));
   if (broken_.count(image.id())) return {};
   Shelf::Entry* hit = shelf_.find(image.id(), wanted);
   if (!hit) hit = holding(image.id(), wanted);
@@ -276,12 +284,9 @@ TextureCache::Raster TextureCache::get(const Image& image, int width, int height
 }
 
 TextureCache::Step TextureCache::prepare(const Image& image, int width, int height, std::optional<PixelRect> part) {
-  const int w = std::clamp(width, 1, kMaxSide), h = std::clamp(height, 1, kMaxSide);
-  RasterKey wanted = RasterKey::whole(w, h);
-  if (part && w == width && h == height) {
-    if (part->empty() || !wanted.part.contains(*part)) return Step::Nothing;
-    wanted.part = *part;
-  }
+  const std::optional<RasterKey> asked = wantedKey(width, height, part);
+  if (!asked) return Step::Nothing;
+  const RasterKey wanted = *asked;
   const bool underWay = bands_.staging && bands_.id == image.id() && bands_.key == wanted;
   if (broken_.count(image.id()) || shelf_.find(image.id(), wanted) || holding(image.id(), wanted)) {
     if (underWay) bands_ = Bands{};

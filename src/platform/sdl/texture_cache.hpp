@@ -102,6 +102,9 @@ class TextureCache {
     SurfacePtr staging;  // the raster's size; null: none under way
     int done = 0;
   };
+  /// The raster a size (and part of it) asks for, clamped to the largest side; none when
+  /// the part lies outside the size.
+  static std::optional<RasterKey> wantedKey(int width, int height, std::optional<PixelRect> part);
   const ImageSource* source(const Image& image);
   /// Drops the sources and rasters of run-time pictures replaced or removed since the last look.
   void dropReplacedRuntimeImages();
